@@ -1,0 +1,17 @@
+# Compiler flags shared by every target: warnings are errors on every preset.
+add_compile_options(-Wall -Wextra -Werror -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
+                    -Woverloaded-virtual -Wpedantic)
+
+if(SETMAP_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(WIN32)
+  if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+    # 32-bit: exceptions cross DLLs only with the shared runtime.
+    add_link_options(-shared-libgcc)
+  else()
+    add_link_options(-static)
+  endif()
+endif()

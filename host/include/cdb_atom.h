@@ -1,0 +1,102 @@
+// libnetlist: atoms, their terms and their settings store.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "asmhost_api.h"
+#include "big_time.h"
+
+typedef int DB_INPUT_PORT_TYPE;
+class CDB_ATOM_NODE;
+class CDB_RE_NODE;  // routing elements: never processed by the library
+
+class ASMHOST_API CDB_ATOM_OTERM {
+ public:
+  explicit CDB_ATOM_OTERM(CDB_ATOM_NODE* node) : m_node(node) {}
+  CDB_ATOM_NODE* get_my_node() const { return m_node; }
+
+ private:
+  CDB_ATOM_NODE* m_node;
+};
+
+class ASMHOST_API CDB_ATOM_ITERM {
+ public:
+  CDB_ATOM_ITERM(bool connected, bool vcc_or_gnd, CDB_ATOM_OTERM* source)
+      : m_connected(connected), m_vcc_or_gnd(vcc_or_gnd), m_source(source) {}
+  bool is_connected() const { return m_connected; }
+  bool is_vcc_or_gnd() const { return m_vcc_or_gnd; }
+  CDB_ATOM_OTERM* get_source() const { return m_source; }
+
+ private:
+  bool m_connected;
+  bool m_vcc_or_gnd;
+  CDB_ATOM_OTERM* m_source;
+};
+
+namespace asmhost {
+
+enum class SETTING_KIND { BITVEC, BOOL, ENUM, INT, TIME, UINT };
+ASMHOST_API const char* setting_kind_name(SETTING_KIND kind);
+
+// One stored setting value; which field counts depends on the kind.
+struct SETTING_VALUE {
+  std::string bits;  // BITVEC: text form, most significant bit first
+  bool flag = false;
+  long long number = 0;  // ENUM, INT, UINT
+  BIG_TIME time;
+};
+
+}  // namespace asmhost
+
+class ASMHOST_API CDB_ATOM_NODE {
+ public:
+  CDB_ATOM_NODE(std::string name, std::uint32_t gid);
+  virtual ~CDB_ATOM_NODE();
+  CDB_ATOM_NODE(const CDB_ATOM_NODE&) = delete;
+  CDB_ATOM_NODE& operator=(const CDB_ATOM_NODE&) = delete;
+
+  std::uint32_t get_location_index() const { return m_gid; }
+  const CDB_ATOM_ITERM* get_input_term_by_type(DB_INPUT_PORT_TYPE port, unsigned short index) const;
+
+  virtual bool is_channel_pll_atom() const { return m_channel_pll; }
+  virtual bool is_driver_kind_two() const { return m_driver_kind_two; }
+  virtual bool is_driver_kind_one() const { return m_driver_kind_one; }
+  virtual bool is_att_atom() const { return m_att; }
+
+  // The stand-in's own set-up.
+  const std::string& name() const { return m_name; }
+  void set_flags(bool channel_pll, bool att, bool driver_kind_one, bool driver_kind_two);
+  // An input driven by another atom, tied to VCC or ground, or left unconnected.
+  void add_input(DB_INPUT_PORT_TYPE port, unsigned short index, CDB_ATOM_NODE* source);
+  void add_vcc_or_gnd_input(DB_INPUT_PORT_TYPE port, unsigned short index);
+  void add_unconnected_input(DB_INPUT_PORT_TYPE port, unsigned short index);
+  // A connected input whose source term is missing, or whose source has no node.
+  void add_sourceless_input(DB_INPUT_PORT_TYPE port, unsigned short index);
+  void add_nodeless_input(DB_INPUT_PORT_TYPE port, unsigned short index);
+
+  void set_bits(int cga_id, const std::string& bits);
+  void set_bool(int cga_id, bool value);
+  void set_enum(int cga_id, int value);
+  void set_int(int cga_id, int value);
+  void set_time(int cga_id, const BIG_TIME& value);
+  void set_uint(int cga_id, unsigned value);
+  const asmhost::SETTING_VALUE* find_setting(int cga_id, asmhost::SETTING_KIND kind) const;
+
+ private:
+  void add_term(DB_INPUT_PORT_TYPE port, unsigned short index, bool connected, bool vcc_or_gnd, CDB_ATOM_OTERM* source);
+
+  std::string m_name;
+  std::uint32_t m_gid;
+  bool m_channel_pll = false;
+  bool m_att = false;
+  bool m_driver_kind_one = false;
+  bool m_driver_kind_two = false;
+  std::vector<std::unique_ptr<CDB_ATOM_OTERM>> m_oterms;
+  std::map<std::pair<DB_INPUT_PORT_TYPE, unsigned short>, std::unique_ptr<CDB_ATOM_ITERM>> m_iterms;
+  std::map<std::pair<int, asmhost::SETTING_KIND>, asmhost::SETTING_VALUE> m_settings;
+};

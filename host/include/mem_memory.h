@@ -1,0 +1,100 @@
+// libmemory: tracked allocation with per-module accounting.
+#pragma once
+
+#include <cstddef>
+#include <limits>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "asmhost_api.h"
+
+// One static record per allocation site.
+struct MEM_TRACKER_THUNK {
+  const char* class_name;
+  std::size_t size;
+  int line;
+  const char* module;
+};
+
+// Storage for one object; null when the allocation fails.
+ASMHOST_API void* mem_new_wrapper(std::size_t size, const MEM_TRACKER_THUNK* tracker, const char* file);
+ASMHOST_API void mem_delete_wrapper(void* storage, const char** module);
+ASMHOST_API void* mem_new_array_wrapper(std::size_t size, const MEM_TRACKER_THUNK* tracker, const char* file);
+ASMHOST_API void mem_delete_array_wrapper(void* storage, const char** module);
+
+// Containers: throws std::bad_alloc when the allocation fails.
+ASMHOST_API void* mem_stl_allocate(std::size_t size, const MEM_TRACKER_THUNK* tracker);
+ASMHOST_API void mem_stl_deallocate(void* storage, std::size_t size, const MEM_TRACKER_THUNK* tracker);
+
+// Tracked placement forms: the delete runs when a constructor behind the new throws.
+ASMHOST_API void* operator new(std::size_t size, const MEM_TRACKER_THUNK* tracker, const char* file) noexcept;
+ASMHOST_API void operator delete(void* storage, const MEM_TRACKER_THUNK* tracker, const char* file) noexcept;
+
+template <class T, const MEM_TRACKER_THUNK* TRACKER>
+class MEM_STL_ALLOCATOR {
+ public:
+  using value_type = T;
+  template <class U>
+  struct rebind {
+    using other = MEM_STL_ALLOCATOR<U, TRACKER>;
+  };
+
+  MEM_STL_ALLOCATOR() noexcept = default;
+  template <class U>
+  MEM_STL_ALLOCATOR(const MEM_STL_ALLOCATOR<U, TRACKER>&)
+  noexcept {}
+
+  T* allocate(std::size_t n) {
+    if (n > std::numeric_limits<std::size_t>::max() / sizeof(T)) throw std::bad_array_new_length();
+    return static_cast<T*>(mem_stl_allocate(n * sizeof(T), TRACKER));
+  }
+  void deallocate(T* p, std::size_t n) noexcept { mem_stl_deallocate(p, n * sizeof(T), TRACKER); }
+
+  template <class U>
+  bool operator==(const MEM_STL_ALLOCATOR<U, TRACKER>&) const noexcept {
+    return true;
+  }
+  template <class U>
+  bool operator!=(const MEM_STL_ALLOCATOR<U, TRACKER>&) const noexcept {
+    return false;
+  }
+};
+
+// Registers a module with the tracker for the lifetime of the object.
+class ASMHOST_API MEM_INITIALIZER {
+ public:
+  explicit MEM_INITIALIZER(const char* module);
+  ~MEM_INITIALIZER();
+  MEM_INITIALIZER(const MEM_INITIALIZER&) = delete;
+  MEM_INITIALIZER& operator=(const MEM_INITIALIZER&) = delete;
+
+ private:
+  const char* m_module;
+};
+
+// The stand-in's own controls, for tests and the run tool.
+namespace asmhost {
+
+struct MEM_MODULE_STATS {
+  long live_allocations = 0;
+  long long live_bytes = 0;
+  long total_allocations = 0;
+  long mismatched_frees = 0;  // frees under another module or of the wrong form
+};
+
+ASMHOST_API MEM_MODULE_STATS mem_stats(const char* module);
+// Modules registered now, in registration order.
+ASMHOST_API std::vector<std::string> mem_registered_modules();
+// Registrations and unregistrations so far, as "register M" / "unregister M".
+ASMHOST_API std::vector<std::string> mem_registration_log();
+
+// Fail the n-th tracked allocation from now (1 is the next one); 0 cancels.
+ASMHOST_API void mem_fail_nth(long n);
+// Fail every allocation whose tracker record names this class (null cancels).
+ASMHOST_API void mem_fail_class(const char* class_name);
+ASMHOST_API void mem_fail_reset();
+// Counts tracked allocations attempted since the last reset, failed ones included.
+ASMHOST_API long mem_allocation_attempts();
+
+}  // namespace asmhost

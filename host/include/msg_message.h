@@ -1,0 +1,48 @@
+// libmessage: internal errors and debug output.
+#pragma once
+
+#include <cstdarg>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "asmhost_api.h"
+
+enum MSG_D_LEVEL : int { MSG_D_LEVEL_0 = 0, MSG_D_LEVEL_1 = 1, MSG_D_LEVEL_2 = 2, MSG_D_LEVEL_3 = 3 };
+
+// What the stand-in throws for an internal error: the host ends the run there.
+class ASMHOST_API MSG_INTERNAL_ERROR_EXCEPTION : public std::exception {
+ public:
+  MSG_INTERNAL_ERROR_EXCEPTION(const char* text, const char* module, const char* file, int line);
+  const char* what() const noexcept override;
+  const std::string& text() const noexcept { return m_text; }
+  const std::string& module() const noexcept { return m_module; }
+  const std::string& file() const noexcept { return m_file; }
+  int line() const noexcept { return m_line; }
+
+ private:
+  std::string m_text;
+  std::string m_module;
+  std::string m_file;
+  int m_line;
+};
+
+class ASMHOST_API MSG_INTERNAL_ERROR {
+ public:
+  [[noreturn]] static void report(const char* text, const char* module, const char* file, int line);
+};
+
+ASMHOST_API bool msg_local_vdebug(const char* module, MSG_D_LEVEL level, const char* format, va_list args);
+
+namespace asmhost {
+
+struct MSG_DEBUG_RECORD {
+  std::string module;
+  int level;
+  std::string text;
+};
+
+ASMHOST_API std::vector<MSG_DEBUG_RECORD> msg_debug_messages();
+ASMHOST_API void msg_clear_debug_messages();
+
+}  // namespace asmhost

@@ -1,0 +1,43 @@
+// libgeneral, libzel and libbignum.
+#include <cstring>
+#include <limits>
+#include <stdexcept>
+
+#include "big_time.h"
+#include "gen_general.h"
+#include "zel_enum.h"
+
+int gen_strlen(const char* text) { return text == nullptr ? 0 : static_cast<int>(std::strlen(text)); }
+
+ZEL_ENUM_BASE::ZEL_ENUM_BASE() : m_value(0) {}
+
+ZEL_ENUM_BASE::~ZEL_ENUM_BASE() = default;
+
+BIG_TIME::BIG_TIME(std::string_view text, bool /*flag*/) {
+  if (!parse(text, *this)) throw std::invalid_argument("invalid time text");
+}
+
+bool BIG_TIME::parse(std::string_view text, BIG_TIME& out) {
+  std::size_t pos = 0;
+  std::int64_t count = 0;
+  const std::int64_t limit = std::numeric_limits<std::int64_t>::max() / 1000000;
+  while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9') {
+    count = count * 10 + (text[pos] - '0');
+    if (count > limit) return false;
+    ++pos;
+  }
+  if (pos == 0 || pos >= text.size() || text[pos] != ' ') return false;
+  const std::string_view unit = text.substr(pos + 1);
+  std::int64_t scale = 0;
+  if (unit == "ps") {
+    scale = 1;
+  } else if (unit == "ns") {
+    scale = 1000;
+  } else if (unit == "us") {
+    scale = 1000000;
+  } else {
+    return false;
+  }
+  out.m_ps = count * scale;
+  return true;
+}

@@ -1,0 +1,100 @@
+// Atoms with their inputs and settings store.
+#include <utility>
+
+#include "cdb_atom.h"
+
+namespace asmhost {
+
+const char* setting_kind_name(SETTING_KIND kind) {
+  switch (kind) {
+    case SETTING_KIND::BITVEC:
+      return "bits";
+    case SETTING_KIND::BOOL:
+      return "bool";
+    case SETTING_KIND::ENUM:
+      return "enum";
+    case SETTING_KIND::INT:
+      return "int";
+    case SETTING_KIND::TIME:
+      return "time";
+    case SETTING_KIND::UINT:
+      return "uint";
+  }
+  return "?";
+}
+
+}  // namespace asmhost
+
+using asmhost::SETTING_KIND;
+using asmhost::SETTING_VALUE;
+
+CDB_ATOM_NODE::CDB_ATOM_NODE(std::string name, std::uint32_t gid) : m_name(std::move(name)), m_gid(gid) {}
+
+CDB_ATOM_NODE::~CDB_ATOM_NODE() = default;
+
+const CDB_ATOM_ITERM* CDB_ATOM_NODE::get_input_term_by_type(DB_INPUT_PORT_TYPE port, unsigned short index) const {
+  auto it = m_iterms.find(std::make_pair(port, index));
+  return it == m_iterms.end() ? nullptr : it->second.get();
+}
+
+void CDB_ATOM_NODE::set_flags(bool channel_pll, bool att, bool driver_kind_one, bool driver_kind_two) {
+  m_channel_pll = channel_pll;
+  m_att = att;
+  m_driver_kind_one = driver_kind_one;
+  m_driver_kind_two = driver_kind_two;
+}
+
+void CDB_ATOM_NODE::add_term(DB_INPUT_PORT_TYPE port, unsigned short index, bool connected, bool vcc_or_gnd,
+                             CDB_ATOM_OTERM* source) {
+  m_iterms[std::make_pair(port, index)] = std::make_unique<CDB_ATOM_ITERM>(connected, vcc_or_gnd, source);
+}
+
+void CDB_ATOM_NODE::add_input(DB_INPUT_PORT_TYPE port, unsigned short index, CDB_ATOM_NODE* source) {
+  m_oterms.push_back(std::make_unique<CDB_ATOM_OTERM>(source));
+  add_term(port, index, true, false, m_oterms.back().get());
+}
+
+void CDB_ATOM_NODE::add_vcc_or_gnd_input(DB_INPUT_PORT_TYPE port, unsigned short index) {
+  add_term(port, index, true, true, nullptr);
+}
+
+void CDB_ATOM_NODE::add_unconnected_input(DB_INPUT_PORT_TYPE port, unsigned short index) {
+  add_term(port, index, false, false, nullptr);
+}
+
+void CDB_ATOM_NODE::add_sourceless_input(DB_INPUT_PORT_TYPE port, unsigned short index) {
+  add_term(port, index, true, false, nullptr);
+}
+
+void CDB_ATOM_NODE::add_nodeless_input(DB_INPUT_PORT_TYPE port, unsigned short index) {
+  add_input(port, index, nullptr);
+}
+
+void CDB_ATOM_NODE::set_bits(int cga_id, const std::string& bits) {
+  m_settings[std::make_pair(cga_id, SETTING_KIND::BITVEC)].bits = bits;
+}
+
+void CDB_ATOM_NODE::set_bool(int cga_id, bool value) {
+  m_settings[std::make_pair(cga_id, SETTING_KIND::BOOL)].flag = value;
+}
+
+void CDB_ATOM_NODE::set_enum(int cga_id, int value) {
+  m_settings[std::make_pair(cga_id, SETTING_KIND::ENUM)].number = value;
+}
+
+void CDB_ATOM_NODE::set_int(int cga_id, int value) {
+  m_settings[std::make_pair(cga_id, SETTING_KIND::INT)].number = value;
+}
+
+void CDB_ATOM_NODE::set_time(int cga_id, const BIG_TIME& value) {
+  m_settings[std::make_pair(cga_id, SETTING_KIND::TIME)].time = value;
+}
+
+void CDB_ATOM_NODE::set_uint(int cga_id, unsigned value) {
+  m_settings[std::make_pair(cga_id, SETTING_KIND::UINT)].number = value;
+}
+
+const SETTING_VALUE* CDB_ATOM_NODE::find_setting(int cga_id, SETTING_KIND kind) const {
+  auto it = m_settings.find(std::make_pair(cga_id, kind));
+  return it == m_settings.end() ? nullptr : &it->second;
+}

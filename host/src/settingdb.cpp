@@ -1,0 +1,66 @@
+// Descriptors, setting streams and index caches.
+#include <string>
+
+#include "asmdb_setting.h"
+#include "asmhost_stage.h"
+
+using asmhost::log_call;
+
+ASMDB_ARCH_GROUP_BASE::ASMDB_ARCH_GROUP_BASE(ASMDB_ARCH_GROUP_TYPE type, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type)
+    : m_type(type), m_block_type(block_type) {}
+
+ASMDB_ARCH_GROUP_TYPE ASMDB_ARCH_GROUP_BASE::get_type() const {
+  log_call("get_type");
+  return m_type;
+}
+
+ASMDB_ARCH_GROUP_BLOCK_TYPE ASMDB_ARCH_GROUP_BASE::get_block_type() const {
+  log_call("get_block_type");
+  return m_block_type;
+}
+
+void ASMDB_ARCH_GROUP_BASE::set_index(const CDB_ATOM_NODE* atom, long index) { m_indexes[atom] = index; }
+
+long ASMDB_ARCH_GROUP_BASE::index_of(const CDB_ATOM_NODE* atom) const {
+  auto it = m_indexes.find(atom);
+  return it == m_indexes.end() ? -1 : it->second;
+}
+
+void ASMDB_SETTING_STREAMS::write_value(unsigned long index, unsigned long value) {
+  m_writes.push_back(WRITE{OP::VALUE, index, 0, value, std::string()});
+}
+
+void ASMDB_SETTING_STREAMS::write_bit(unsigned long index, unsigned long bit, bool value) {
+  m_writes.push_back(WRITE{OP::BIT, index, bit, value ? 1ul : 0ul, std::string()});
+}
+
+void ASMDB_SETTING_STREAMS::write_string(unsigned long index, const std::string& text) {
+  m_writes.push_back(WRITE{OP::STRING, index, 0, 0, text});
+}
+
+int ASMDB_INDEX_DDATA::get_count() const {
+  log_call("get_count");
+  return static_cast<int>(m_gids.size());
+}
+
+std::uint32_t ASMDB_INDEX_DDATA::get_gid(int i) const {
+  log_call("get_gid " + std::to_string(i));
+  return i >= 0 && static_cast<std::size_t>(i) < m_gids.size() ? m_gids[static_cast<std::size_t>(i)] : 0xFFFFFFFFu;
+}
+
+const ASMDB_INDEX_DDATA* ASMDB_INDEX_CACHE::get_ddata(int id) const {
+  log_call("get_ddata " + std::to_string(id));
+  auto it = m_ddata.find(id);
+  return it == m_ddata.end() ? nullptr : &it->second;
+}
+
+void ASMDB_INDEX_CACHE::set_ddata(int id, std::vector<std::uint32_t> gids) {
+  m_ddata.erase(id);
+  m_ddata.emplace(id, ASMDB_INDEX_DDATA(std::move(gids)));
+}
+
+const ASMDB_INDEX_CACHE* ASMDB_DIRT::get_index_cache(int id) const {
+  log_call("get_index_cache " + std::to_string(id));
+  auto it = m_caches.find(id);
+  return it == m_caches.end() ? nullptr : &it->second;
+}

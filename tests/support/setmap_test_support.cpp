@@ -1,0 +1,69 @@
+#include "setmap_test_support.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <map>
+#include <typeinfo>
+
+#include "setmap.h"
+
+namespace setmap_test {
+
+HostTest::HostTest() : m_start(asmhost::mem_stats(SETMAP_MODULE_NAME)) {}
+
+void HostTest::TearDown() {
+  const asmhost::MEM_MODULE_STATS now = asmhost::mem_stats(SETMAP_MODULE_NAME);
+  EXPECT_EQ(now.live_allocations, 0) << "tracked allocations of SETMAP still live";
+  EXPECT_EQ(now.live_bytes, 0);
+  EXPECT_EQ(now.mismatched_frees, m_start.mismatched_frees) << "storage freed under another module or form";
+}
+
+MODEL_PTR make_model(const ASMDB_ARCH_GROUP_BASE& arch_group) {
+  return MODEL_PTR(SETMAP_ARCH_GROUP::setmap_search_for_arch_groups(&arch_group));
+}
+
+std::string outcome_name(const ASM_ARCH_GROUP* model) {
+  if (model == nullptr) return "null";
+  if (dynamic_cast<const SETMAP_ARCH_GROUP*>(model) == nullptr) return "ASM_ARCH_GROUP";
+  int status = 0;
+  char* name = abi::__cxa_demangle(typeid(*model).name(), nullptr, nullptr, &status);
+  std::string result = status == 0 && name != nullptr ? name : typeid(*model).name();
+  std::free(name);
+  return result;
+}
+
+std::vector<std::string> writes_of(const ASMDB_SETTING_STREAMS& streams) {
+  std::vector<std::string> lines;
+  for (const ASMDB_SETTING_STREAMS::WRITE& write : streams.writes()) {
+    switch (write.op) {
+      case ASMDB_SETTING_STREAMS::OP::VALUE:
+        lines.push_back("value " + std::to_string(write.index) + " " + std::to_string(write.value));
+        break;
+      case ASMDB_SETTING_STREAMS::OP::BIT:
+        lines.push_back("bit " + std::to_string(write.index) + " " + std::to_string(write.bit) + " " +
+                        std::to_string(write.value));
+        break;
+      case ASMDB_SETTING_STREAMS::OP::STRING:
+        lines.push_back("string " + std::to_string(write.index) + " " + write.text);
+        break;
+    }
+  }
+  return lines;
+}
+
+std::string bits_written(const ASMDB_SETTING_STREAMS& streams) {
+  std::map<unsigned long, unsigned long> bits;
+  for (const ASMDB_SETTING_STREAMS::WRITE& write : streams.writes()) {
+    if (write.op != ASMDB_SETTING_STREAMS::OP::BIT) continue;
+    EXPECT_TRUE(bits.emplace(write.bit, write.value).second) << "bit " << write.bit << " written twice";
+  }
+  std::string text;
+  for (auto it = bits.rbegin(); it != bits.rend(); ++it) text += it->second ? '1' : '0';
+  if (!bits.empty()) {
+    EXPECT_EQ(bits.rbegin()->first + 1, bits.size()) << "bit positions are not 0 to n-1";
+  }
+  return text;
+}
+
+}  // namespace setmap_test

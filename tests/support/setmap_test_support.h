@@ -1,0 +1,60 @@
+// Shared fixture and helpers of the test suites.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "asm_model.h"
+#include "asmhost_stage.h"
+#include "cdb_atom.h"
+#include "mem_memory.h"
+#include "msg_message.h"
+
+namespace setmap_test {
+
+// Owns a host stage; at the end of every test no tracked allocation of the library is live
+// and nothing was freed under the wrong module or form.
+class HostTest : public ::testing::Test {
+ protected:
+  HostTest();
+  void TearDown() override;
+
+  asmhost::HOST host;
+  ASMDB_SETTING_STREAMS streams;
+
+ private:
+  asmhost::MEM_MODULE_STATS m_start;
+};
+
+struct MODEL_DELETER {
+  void operator()(ASM_ARCH_GROUP* model) const { delete model; }
+};
+using MODEL_PTR = std::unique_ptr<ASM_ARCH_GROUP, MODEL_DELETER>;
+
+// The factory's object for a descriptor.
+MODEL_PTR make_model(const ASMDB_ARCH_GROUP_BASE& arch_group);
+// The class name of an object ("ASM_ARCH_GROUP" for a plain host group, "null" for none).
+std::string outcome_name(const ASM_ARCH_GROUP* model);
+
+// The internal error that a call reports; fails the test if none is reported.
+template <class F>
+MSG_INTERNAL_ERROR_EXCEPTION internal_error_of(F&& call) {
+  try {
+    call();
+  } catch (const MSG_INTERNAL_ERROR_EXCEPTION& error) {
+    return error;
+  }
+  ADD_FAILURE() << "no internal error was reported";
+  return MSG_INTERNAL_ERROR_EXCEPTION("", "", "", 0);
+}
+
+// The writes of a stream as text lines: "value I V", "bit I B V", "string I TEXT".
+std::vector<std::string> writes_of(const ASMDB_SETTING_STREAMS& streams);
+// The bit writes of a stream as a text form, most significant position first; every
+// position from 0 to the highest one written must have been written exactly once.
+std::string bits_written(const ASMDB_SETTING_STREAMS& streams);
+
+}  // namespace setmap_test
