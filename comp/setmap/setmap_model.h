@@ -1,6 +1,9 @@
 // The library's classes under SETMAP_ARCH_GROUP that the factory creates.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
+
 #include "setmap.h"
 
 // Base of every model class: the shared query_atom. Adds no data.
@@ -27,3 +30,20 @@ class SETMAP_PLAIN_ARCH_GROUP : public ASM_ARCH_GROUP {
     return new (&tracker, SEARCH_FILE) CLASS(arch_group);                                             \
   }
 #define SETMAP_CREATE(CLASS) SETMAP_CREATE_AS(CLASS, CLASS, #CLASS)
+
+// Rows keyed by arch-group type: strictly rising types, so that lookups can search.
+template <class ROW, std::size_t N>
+constexpr bool setmap_types_rising(const ROW (&rows)[N]) {
+  for (std::size_t i = 1; i < N; ++i) {
+    if (rows[i - 1].type >= rows[i].type) return false;
+  }
+  return true;
+}
+
+// The row of a type, or null.
+template <class ROW>
+const ROW* setmap_find_type(const ROW* rows, std::size_t count, int type) {
+  const ROW* end = rows + count;
+  const ROW* row = std::lower_bound(rows, end, type, [](const ROW& r, int t) { return r.type < t; });
+  return row != end && row->type == type ? row : nullptr;
+}

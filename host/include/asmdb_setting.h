@@ -23,6 +23,7 @@ class ASMHOST_API ASMDB_ARCH_GROUP_BASE {
   // resolve_index gives for an atom.
   ASMDB_ARCH_GROUP_TYPE type() const { return m_type; }
   ASMDB_ARCH_GROUP_BLOCK_TYPE block_type() const { return m_block_type; }
+  void set_type(ASMDB_ARCH_GROUP_TYPE type) { m_type = type; }
   void set_index(const CDB_ATOM_NODE* atom, long index);
   long index_of(const CDB_ATOM_NODE* atom) const;
 

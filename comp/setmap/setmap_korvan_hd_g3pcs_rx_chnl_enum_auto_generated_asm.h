@@ -1,0 +1,10 @@
+// SETMAP_HD_G3PCS_RX_CHNL_CGA_ENUM_TO_ENUM_STR: the enumeration settings of the Gen3 PCS receive channel.
+#pragma once
+
+#include "setmap_transceiver.h"
+
+class SETMAP_HD_G3PCS_RX_CHNL_CGA_ENUM_TO_ENUM_STR : public SETMAP_ENUM_STR_MODEL {
+ public:
+  using SETMAP_ENUM_STR_MODEL::SETMAP_ENUM_STR_MODEL;
+  void process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) override;
+};

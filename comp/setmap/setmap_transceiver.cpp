@@ -1,0 +1,100 @@
+// The enum-string and bit-vector algorithms of the generated transceiver models.
+#include "setmap_transceiver.h"
+
+#include "cga_interface.h"
+#include "zel_bool_vector_sys.h"
+
+namespace {
+
+constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE HARD_IP_ATOM_BLOCK_TYPE = 406;
+constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE HARD_IP_ARCH_GROUP_BLOCK_TYPE = 380;
+
+const SETMAP_USER_STRING_ROW* find_user_string(const SETMAP_ENUM_STR_TABLE& table, int cga_id) {
+  const SETMAP_USER_STRING_ROW* end = table.user_strings + table.user_string_count;
+  const SETMAP_USER_STRING_ROW* row = std::lower_bound(
+      table.user_strings, end, cga_id, [](const SETMAP_USER_STRING_ROW& r, int id) { return r.cga_id < id; });
+  return row != end && row->cga_id == cga_id ? row : nullptr;
+}
+
+}  // namespace
+
+long setmap_hard_ip_index(const ASMDB_ARCH_GROUP_BASE* arch_group) {
+  const long index = ASM_MODEL::s_atom_asm_index;
+  const ASMDB_ARCH_GROUP_BLOCK_TYPE block_type = arch_group->get_block_type();
+  if (index == -1) return -1;
+  if (ASM_MODEL::s_atom_block_type != HARD_IP_ATOM_BLOCK_TYPE) return -1;
+  if (block_type != HARD_IP_ARCH_GROUP_BLOCK_TYPE) return -1;
+  return index;
+}
+
+void SETMAP_ENUM_STR_MODEL::process_enum_str(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams,
+                                             const SETMAP_ENUM_STR_TABLE& table, const SETMAP_SITE& site) {
+  const int type = m_arch_group->get_type();
+  SETMAP_STRING value;
+  long index = -1;
+  ASMDB_ARCH_GROUP_BLOCK_TYPE block_type = 0;
+  resolve_index(atom, &index, &block_type);
+  if (index == -1) return;
+  write_enum_str(atom, streams, type, index, value, table, site);
+}
+
+void SETMAP_ENUM_STR_MODEL::process_enum_str_hard_ip(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams,
+                                                     const SETMAP_ENUM_STR_TABLE& table, const SETMAP_SITE& site) {
+  const int type = m_arch_group->get_type();
+  SETMAP_STRING value;
+  const long index = setmap_hard_ip_index(m_arch_group);
+  if (index == -1) return;
+  write_enum_str(atom, streams, type, index, value, table, site);
+}
+
+void SETMAP_ENUM_STR_MODEL::write_enum_str(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams, int type, long index,
+                                           SETMAP_STRING& value, const SETMAP_ENUM_STR_TABLE& table,
+                                           const SETMAP_SITE& site) {
+  const SETMAP_ENUM_STR_ROW* row = setmap_find_type(table.rows, table.row_count, type);
+  if (row == nullptr) setmap_report(site, table.unknown_type_text);
+  const SETMAP_ENUM_HOLDER holder = row->new_holder(row->initial, site.file);
+  if (holder == nullptr) setmap_report(site, "enum_base != NULL");
+  if (!ASM_MODEL::s_cga_interface->get_enum_data(atom, row->cga_id, holder.get())) {
+    setmap_report(site, "Failed to get enum data from atom.");
+  }
+  const int enum_value = holder->get_int_value();
+  const char* (*user_string)(int) = row->user_string;
+  if (table.user_strings != nullptr) {
+    const SETMAP_USER_STRING_ROW* choice = find_user_string(table, row->cga_id);
+    if (choice == nullptr) setmap_report(site, "Cannot get equivalent value for unknown cga");
+    user_string = choice->user_string;
+  }
+  value = user_string(enum_value);
+  mux_select_cga_enum(static_cast<unsigned long>(index), value, streams);
+}
+
+void SETMAP_BITVEC_MODEL::process_bitvec(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams,
+                                         const SETMAP_BITVEC_TABLE& table, const SETMAP_SITE& site) {
+  const int type = m_arch_group->get_type();
+  ZEL_BOOL_VECTOR bits;
+  long index = -1;
+  ASMDB_ARCH_GROUP_BLOCK_TYPE block_type = 0;
+  resolve_index(atom, &index, &block_type);
+  if (index == -1) return;
+  write_bitvec(atom, streams, type, index, bits, table, site);
+}
+
+void SETMAP_BITVEC_MODEL::process_bitvec_hard_ip(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams,
+                                                 const SETMAP_BITVEC_TABLE& table, const SETMAP_SITE& site) {
+  const int type = m_arch_group->get_type();
+  ZEL_BOOL_VECTOR bits;
+  const long index = setmap_hard_ip_index(m_arch_group);
+  if (index == -1) return;
+  write_bitvec(atom, streams, type, index, bits, table, site);
+}
+
+void SETMAP_BITVEC_MODEL::write_bitvec(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams, int type, long index,
+                                       ZEL_BOOL_VECTOR& bits, const SETMAP_BITVEC_TABLE& table,
+                                       const SETMAP_SITE& site) {
+  const SETMAP_BITVEC_ROW* row = setmap_find_type(table.rows, table.row_count, type);
+  if (row == nullptr) setmap_report(site, table.unknown_type_text);
+  if (!ASM_MODEL::s_cga_interface->get_bitvec_data(atom, row->cga_id, &bits)) {
+    setmap_report(site, "Failed to get bitvec data from atom.");
+  }
+  vector_mux_select(static_cast<unsigned long>(index), bits, streams);
+}

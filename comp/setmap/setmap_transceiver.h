@@ -1,0 +1,106 @@
+// The shared algorithms of the generated transceiver models: one enumeration setting written as
+// its user string, or one bit-vector setting written bit by bit.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "setmap_model.h"
+#include "zel_enum_type.h"
+
+class CDB_ATOM_NODE;
+
+// Setting-table row of an enum-string model: the setting that a type reads and its enumeration.
+struct SETMAP_ENUM_STR_ROW {
+  int type;
+  int cga_id;
+  int initial;  // the holder's value before the read
+  SETMAP_ENUM_HOLDER (*new_holder)(int initial, const char* file);
+  const char* (*user_string)(int value);
+};
+
+template <class E>
+constexpr SETMAP_ENUM_STR_ROW setmap_enum_row(int type, int cga_id, int initial = -1) {
+  return SETMAP_ENUM_STR_ROW{type, cga_id, initial, &setmap_new_enum_holder<E>, &setmap_user_string<E>};
+}
+
+// User-string row: the overload that a setting's value goes through.
+struct SETMAP_USER_STRING_ROW {
+  int cga_id;
+  const char* (*user_string)(int value);
+};
+
+// The user-string table of a setting table, by rising cga_id; a repeated cga_id does not compile.
+template <std::size_t N>
+constexpr std::array<SETMAP_USER_STRING_ROW, N> setmap_user_string_rows(const SETMAP_ENUM_STR_ROW (&rows)[N]) {
+  std::array<SETMAP_USER_STRING_ROW, N> table{};
+  for (std::size_t i = 0; i < N; ++i) {
+    std::size_t j = i;
+    while (j > 0 && table[j - 1].cga_id > rows[i].cga_id) {
+      table[j] = table[j - 1];
+      --j;
+    }
+    if (j > 0 && table[j - 1].cga_id == rows[i].cga_id) throw "cga_id read by two types";
+    table[j] = SETMAP_USER_STRING_ROW{rows[i].cga_id, rows[i].user_string};
+  }
+  return table;
+}
+
+struct SETMAP_ENUM_STR_TABLE {
+  const char* unknown_type_text;  // "unknown arch_type for <class> archgroup"
+  const SETMAP_ENUM_STR_ROW* rows;
+  std::size_t row_count;
+  // By rising cga_id; null for a one-row class, whose row gives its overload directly.
+  const SETMAP_USER_STRING_ROW* user_strings;
+  std::size_t user_string_count;
+};
+
+// Setting-table row of a bit-vector model.
+struct SETMAP_BITVEC_ROW {
+  int type;
+  int cga_id;
+};
+
+struct SETMAP_BITVEC_TABLE {
+  const char* unknown_type_text;
+  const SETMAP_BITVEC_ROW* rows;
+  std::size_t row_count;
+};
+
+// The current-atom index behind the hard-IP gate: -1 unless the current atom is a hard-IP atom
+// (block type 406) of a hard-IP arch group (descriptor block type 380).
+long setmap_hard_ip_index(const ASMDB_ARCH_GROUP_BASE* arch_group);
+
+class SETMAP_ENUM_STR_MODEL : public SETMAP_MODEL {
+ public:
+  using SETMAP_MODEL::SETMAP_MODEL;
+
+ protected:
+  // At the resolved index.
+  void process_enum_str(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams, const SETMAP_ENUM_STR_TABLE& table,
+                        const SETMAP_SITE& site);
+  // At the current-atom index, behind the hard-IP gate.
+  void process_enum_str_hard_ip(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams, const SETMAP_ENUM_STR_TABLE& table,
+                                const SETMAP_SITE& site);
+
+ private:
+  void write_enum_str(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams, int type, long index, SETMAP_STRING& value,
+                      const SETMAP_ENUM_STR_TABLE& table, const SETMAP_SITE& site);
+};
+
+class SETMAP_BITVEC_MODEL : public SETMAP_MODEL {
+ public:
+  using SETMAP_MODEL::SETMAP_MODEL;
+
+ protected:
+  // At the resolved index.
+  void process_bitvec(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams, const SETMAP_BITVEC_TABLE& table,
+                      const SETMAP_SITE& site);
+  // At the current-atom index, behind the hard-IP gate.
+  void process_bitvec_hard_ip(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams, const SETMAP_BITVEC_TABLE& table,
+                              const SETMAP_SITE& site);
+
+ private:
+  void write_bitvec(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams, int type, long index, ZEL_BOOL_VECTOR& bits,
+                    const SETMAP_BITVEC_TABLE& table, const SETMAP_SITE& site);
+};
