@@ -1,0 +1,281 @@
+// The factory's dispatch and the base class's shared helpers.
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "asmdb_setting.h"
+#include "setmap.h"
+#include "setmap_test_support.h"
+#include "zel_bool_vector_sys.h"
+
+namespace {
+
+using setmap_test::HostTest;
+using setmap_test::internal_error_of;
+using setmap_test::make_model;
+using setmap_test::outcome_name;
+using LOG = std::vector<std::string>;
+
+// The classes whose models are built; the factory gives null for the others' types.
+const std::set<std::string> BUILT = {
+    "ASM_ARCH_GROUP",
+    "SETMAP_HD_G3PCS_PIPE_INTF_CGA_ENUM_TO_ENUM_STR",
+    "SETMAP_HD_G3PCS_RX_CHNL_CGA_ENUM_TO_ENUM_STR",
+    "SETMAP_HD_G3PCS_TX_CHNL_CGA_ENUM_TO_ENUM_STR",
+    "SETMAP_HD_G3PCS_PIPE_INTF_BITVEC_TO_BITVEC",
+    "SETMAP_HD_G3PCS_RX_CHNL_BITVEC_TO_BITVEC",
+    "SETMAP_HD_G3PCS_TX_CHNL_BITVEC_TO_BITVEC",
+    "SETMAP_HD_PCS10G_RX_CHNL_BITVEC_TO_BITVEC",
+    "SETMAP_HD_PCS10G_TX_CHNL_BITVEC_TO_BITVEC",
+    "SETMAP_HD_PCS8G_PIPE_INTERFACE_TOP_BITVEC_TO_BITVEC",
+};
+
+std::string expected_now(const std::string& outcome) { return BUILT.count(outcome) != 0 ? outcome : "null"; }
+
+std::string outcome_of(int type) {
+  const ASMDB_ARCH_GROUP_BASE arch_group(type, 0);
+  return outcome_name(make_model(arch_group).get());
+}
+
+class FactoryTest : public HostTest {};
+
+TEST_F(FactoryTest, WindowEdgesAndInterleavedRuns) {
+  struct CASE {
+    int type;
+    const char* outcome;
+  };
+  const CASE cases[] = {
+      {3155, "null"},
+      {4478, "null"},
+      {-1, "null"},
+      {-3000, "null"},
+      {0x7FFFFFFF, "null"},
+      {3156, "ASM_ARCH_GROUP"},
+      {3157, "null"},
+      {3920, "ASM_ARCH_GROUP"},
+      {4477, "SETMAP_KORVAN_HD_DPIP_TORIN_ENABLE_MANU"},
+      {4476, "null"},
+      {3196, "SETMAP_HD_KESPE3_HIP_CGA_ENUM_TO_ENUM_STR"},
+      {3925, "null"},
+      {3923, "SETMAP_HD_KESPE3_HIP_CGA_ENUM_TO_ENUM_STR"},
+      {4151, "SETMAP_HD_KESPE3_HIP_CGA_ENUM_TO_ENUM_STR"},
+      {4158, "SETMAP_HD_KESPE3_HIP_CGA_ENUM_TO_ENUM_STR"},
+      {4150, "SETMAP_HD_KESPE3_HIP_BITVEC_TO_BITVEC"},
+      {4152, "SETMAP_HD_KESPE3_HIP_BITVEC_TO_BITVEC"},
+      {4157, "SETMAP_HD_KESPE3_HIP_BITVEC_TO_BITVEC"},
+      {4346, "SETMAP_HD_KESPE3_HIP_BITVEC_TO_BITVEC"},
+      {4347, "SETMAP_HD_KESPE3_HIP_CGA_ENUM_TO_ENUM_STR"},
+      {3498, "SETMAP_HD_SMRT_COM_PCS_PMA_IF_CGA_ENUM_TO_ENUM_STR"},
+      {3499, "SETMAP_KORVAN_HD_DPIP_PPMSEL_MANU"},
+      {3511, "SETMAP_KORVAN_HD_DPIP_TORIN_ENABLE_MANU"},
+      {3512, "SETMAP_HD_SMRT_COM_PCS_PLD_IF_CGA_ENUM_TO_ENUM_STR"},
+      {3684, "SETMAP_HD_G3PCS_TX_CHNL_BITVEC_TO_BITVEC"},
+      {3685, "SETMAP_HD_G3PCS_TX_CHNL_CGA_ENUM_TO_ENUM_STR"},
+      {3727, "SETMAP_HD_G3PCS_PIPE_INTF_BITVEC_TO_BITVEC"},
+      {3729, "SETMAP_HD_G3PCS_PIPE_INTF_CGA_ENUM_TO_ENUM_STR"},
+      {3537, "SETMAP_HD_PCS8G_PIPE_INTERFACE_TOP_BITVEC_TO_BITVEC"},
+  };
+  for (const CASE& c : cases) EXPECT_EQ(outcome_of(c.type), expected_now(c.outcome)) << "type " << c.type;
+}
+
+TEST_F(FactoryTest, EveryOutcomeHasItsNumberOfTypes) {
+  const std::map<std::string, int> counts = {
+      {"ASM_ARCH_GROUP", 32},
+      {"SETMAP_HD_KESPE3_HIP_CGA_ENUM_TO_ENUM_STR", 240},
+      {"SETMAP_PL_CLKIN_SW_CGA_ENUM_TO_BCM_REG", 4},
+      {"SETMAP_PL_CLKIN_SW_CGA_BOOL_TO_BCM_BIT", 3},
+      {"SETMAP_PL_FPLL_CGA_BOOL_TO_BCM_BIT", 31},
+      {"SETMAP_PL_FPLL_CGA_ENUM_TO_BCM_REG", 8},
+      {"SETMAP_PL_FPLL_CGA_TIME_TO_BCM_REG", 6},
+      {"SETMAP_PL_FPLL_CGA_INT_TO_BCM_INT", 12},
+      {"SETMAP_PL_EXTCLK_CGA_ENUM_TO_BCM_REG", 1},
+      {"SETMAP_PL_EXTCLK_CGA_BOOL_TO_BCM_BIT", 2},
+      {"SETMAP_PL_DLLOUT_CGA_ENUM_TO_BCM_REG", 1},
+      {"SETMAP_PL_LVDS_CGA_TIME_TO_BCM_REG", 4},
+      {"SETMAP_PL_LVDS_CGA_BOOL_TO_BCM_BIT", 2},
+      {"SETMAP_PL_CCNT_CGA_ENUM_TO_BCM_REG", 2},
+      {"SETMAP_PL_CCNT_CGA_TIME_TO_BCM_REG", 2},
+      {"SETMAP_PL_DPADIV_CGA_INT_TO_BCM_INT", 1},
+      {"SETMAP_KORVAN_HD_DPIP_FORCE_MDIO_DIS_CSR_CTRL_MANU", 5},
+      {"SETMAP_HD_SMRT_RX_PCS_PMA_IF_CGA_ENUM_TO_ENUM_STR", 2},
+      {"SETMAP_HD_SMRT_TX_PCS_PMA_IF_CGA_ENUM_TO_ENUM_STR", 1},
+      {"SETMAP_HD_SMRT_COM_PCS_PMA_IF_CGA_ENUM_TO_ENUM_STR", 10},
+      {"SETMAP_KORVAN_HD_DPIP_PPMSEL_MANU", 1},
+      {"SETMAP_HD_SMRT_RX_PCS_PLD_IF_CGA_ENUM_TO_ENUM_STR", 2},
+      {"SETMAP_HD_SMRT_TX_PCS_PLD_IF_CGA_ENUM_TO_ENUM_STR", 1},
+      {"SETMAP_HD_SMRT_COM_PCS_PLD_IF_CGA_ENUM_TO_ENUM_STR", 15},
+      {"SETMAP_KORVAN_HD_DPIP_TORIN_ENABLE_MANU", 2},
+      {"SETMAP_KORVAN_HD_DPIP_HRDRSTCTRL_EN_CFG_MANU", 1},
+      {"SETMAP_KORVAN_HD_DPIP_HRDRSTCTRL_EN_CFGUSR_MANU", 1},
+      {"SETMAP_HD_PCS8G_PIPE_INTERFACE_TOP_CGA_ENUM_TO_ENUM_STR", 8},
+      {"SETMAP_HD_PCS8G_PIPE_INTERFACE_TOP_BITVEC_TO_BITVEC", 2},
+      {"SETMAP_KORVAN_HD_DPIP_MANU_TO_BITVEC", 20},
+      {"SETMAP_HD_PCS8G_DIGI_TX_CGA_ENUM_TO_ENUM_STR", 35},
+      {"SETMAP_HD_PCS8G_DIGI_RX_CGA_ENUM_TO_ENUM_STR", 68},
+      {"SETMAP_HD_G3PCS_RX_CHNL_CGA_ENUM_TO_ENUM_STR", 19},
+      {"SETMAP_HD_G3PCS_RX_CHNL_BITVEC_TO_BITVEC", 5},
+      {"SETMAP_HD_G3PCS_TX_CHNL_CGA_ENUM_TO_ENUM_STR", 9},
+      {"SETMAP_HD_G3PCS_TX_CHNL_BITVEC_TO_BITVEC", 1},
+      {"SETMAP_HD_G3PCS_PIPE_INTF_CGA_ENUM_TO_ENUM_STR", 25},
+      {"SETMAP_HD_G3PCS_PIPE_INTF_BITVEC_TO_BITVEC", 14},
+      {"SETMAP_KORVAN_HD_DPIP_PCS10G_MANU", 6},
+      {"SETMAP_HD_PCS10G_RX_CHNL_CGA_ENUM_TO_ENUM_STR", 74},
+      {"SETMAP_HD_PCS10G_RX_CHNL_BITVEC_TO_BITVEC", 1},
+      {"SETMAP_HD_PCS10G_RX_CHNL_CGA_UINT_TO_ENUM_STR", 4},
+      {"SETMAP_HD_PCS10G_TX_CHNL_CGA_ENUM_TO_ENUM_STR", 74},
+      {"SETMAP_HD_PCS10G_TX_CHNL_CGA_UINT_TO_ENUM_STR", 4},
+      {"SETMAP_HD_PCS10G_TX_CHNL_BITVEC_TO_BITVEC", 3},
+      {"SETMAP_HD_PCS8G_AGGREGATE_CGA_ENUM_TO_ENUM_STR", 7},
+      {"SETMAP_KORVAN_HD_DPIP_QIRN_ENABLE_MANU", 2},
+      {"SETMAP_HD_KESPE3_HIP_BITVEC_TO_BITVEC", 281},
+  };
+  std::map<std::string, int> expected = {{"null", 268}};
+  for (const auto& count : counts) expected[expected_now(count.first)] += count.second;
+  std::map<std::string, int> seen;
+  for (int type = 3156; type <= 4477; ++type) ++seen[outcome_of(type)];
+  EXPECT_EQ(seen, expected);
+}
+
+TEST_F(FactoryTest, EveryCallGivesANewObjectAndReadsOnlyTheType) {
+  const ASMDB_ARCH_GROUP_BASE arch_group(3684, 380);
+  asmhost::clear_call_log();
+  setmap_test::MODEL_PTR first = make_model(arch_group);
+  setmap_test::MODEL_PTR second = make_model(arch_group);
+  ASSERT_NE(first, nullptr);
+  EXPECT_NE(first.get(), second.get());
+  EXPECT_EQ(asmhost::call_log(), (LOG{"get_type", "construct ASM_ARCH_GROUP", "get_type", "construct ASM_ARCH_GROUP"}));
+  EXPECT_EQ(asmhost::mem_stats(SETMAP_MODULE_NAME).live_allocations, 2);
+}
+
+TEST_F(FactoryTest, FailedAllocationGivesNullWithoutAConstructor) {
+  for (int type : {3156, 3691, 3707, 3661, 3684, 3537}) {
+    SCOPED_TRACE(type);
+    const ASMDB_ARCH_GROUP_BASE arch_group(type, 0);
+    asmhost::clear_call_log();
+    asmhost::mem_fail_nth(1);
+    EXPECT_EQ(make_model(arch_group), nullptr);
+    EXPECT_EQ(asmhost::call_log(), LOG{"get_type"});
+    asmhost::mem_fail_reset();
+  }
+}
+
+TEST_F(FactoryTest, PlainGroupKeepsTheHostOperations) {
+  const ASMDB_ARCH_GROUP_BASE arch_group(3287, 0);
+  setmap_test::MODEL_PTR plain = make_model(arch_group);
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(outcome_name(plain.get()), "ASM_ARCH_GROUP");
+  EXPECT_EQ(plain->query_atom(), 0);
+  EXPECT_EQ(asmhost::mem_stats(SETMAP_MODULE_NAME).live_allocations, 1) << "allocated under the library's module";
+  plain.reset();
+  EXPECT_EQ(asmhost::mem_stats(SETMAP_MODULE_NAME).live_allocations, 0);
+}
+
+TEST_F(FactoryTest, NullDescriptorIsAnInternalError) {
+  const MSG_INTERNAL_ERROR_EXCEPTION error =
+      internal_error_of([] { SETMAP_ARCH_GROUP::setmap_search_for_arch_groups(nullptr); });
+  EXPECT_EQ(error.text(), "arch_group != NULL");
+  EXPECT_EQ(error.file(), "comp/setmap/setmap.cpp");
+}
+
+// Reaches the base class's protected helpers, as a model does.
+class PROBE : public SETMAP_ARCH_GROUP {
+ public:
+  using SETMAP_ARCH_GROUP::get_corresponding_pcs_index;
+  using SETMAP_ARCH_GROUP::get_pma_channel_number;
+  using SETMAP_ARCH_GROUP::SETMAP_ARCH_GROUP;
+  using SETMAP_ARCH_GROUP::vector_mux_select;
+};
+
+class BaseClassTest : public HostTest {
+ protected:
+  BaseClassTest() : arch_group(3684, 0), probe(&arch_group) {}
+
+  // A device whose HSSI containers (element kind 819) carry these die sub-block names.
+  void containers(const std::map<std::uint32_t, std::string>& names) {
+    for (const auto& container : names) {
+      host.device_info().element(819).gids().push_back(container.first);
+      host.ddb().die_info().place_info().set_subblock_name(container.first, container.second);
+    }
+  }
+  // Element gid lies in channel `channel` of container `container`.
+  void element(std::uint32_t gid, std::uint32_t container, unsigned long channel) {
+    host.chip_model().set_container(gid, 819, container);
+    host.tq_model().base_model().set_channel_index(gid, channel);
+  }
+
+  ASMDB_ARCH_GROUP_BASE arch_group;
+  PROBE probe;
+};
+
+TEST_F(BaseClassTest, PcsIndexFromContainerNameAndChannel) {
+  containers(
+      {{500, "HSSI_PMA_L2"}, {501, "HSSI_PMA_R2"}, {502, "HSSI_PMA_L0"}, {503, "hssi_pma_l3"}, {504, "HSSI_PMA_R0"}});
+  element(10, 500, 1);
+  element(11, 501, 1);
+  element(12, 502, 2);
+  element(13, 504, 2);
+  // Two "PMA_L" containers (the lower-case name does not count): six channels before the "PMA_R" ones.
+  EXPECT_EQ(probe.get_pma_channel_number(), 6u);
+  EXPECT_EQ(probe.get_corresponding_pcs_index(10), 7u);
+  EXPECT_EQ(probe.get_corresponding_pcs_index(11), 13u);
+  EXPECT_EQ(probe.get_corresponding_pcs_index(12), 2u);
+  EXPECT_EQ(probe.get_corresponding_pcs_index(13), 8u);
+}
+
+TEST_F(BaseClassTest, PcsIndexReportsItsDebugMessage) {
+  containers({{500, "PMA_R1"}});
+  element(10, 500, 2);
+  asmhost::msg_clear_debug_messages();
+  EXPECT_EQ(probe.get_corresponding_pcs_index(10), 5u) << "no PMA_L containers: no channels before PMA_R";
+  const std::vector<asmhost::MSG_DEBUG_RECORD> messages = asmhost::msg_debug_messages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].module, "SETMAP");
+  EXPECT_EQ(messages[0].level, 2);
+  EXPECT_EQ(messages[0].text,
+            "Processing corresponding PCS Index -> GID:10, corresponding pcs_index: 5, pma_index: 1, "
+            "pma_channel_index: 2");
+}
+
+TEST_F(BaseClassTest, PcsIndexFailures) {
+  containers({{500, "PMA_R1"}});
+  element(10, 500, 2);
+  host.chip_model().set_container(20, 819, 600);  // a container without a description of its kind
+
+  asmhost::clear_call_log();
+  MSG_INTERNAL_ERROR_EXCEPTION error = internal_error_of([&] { probe.get_corresponding_pcs_index(0xFFFFFFFFu); });
+  EXPECT_EQ(error.text(), "gid != DEV_ILLEGAL_GLOBAL_ID");
+  EXPECT_EQ(error.module(), "SETMAP");
+  EXPECT_EQ(error.file(), "comp/setmap/setmap.cpp");
+  EXPECT_TRUE(asmhost::call_log().empty()) << "reported before any host query";
+
+  error = internal_error_of([&] { probe.get_corresponding_pcs_index(30); });
+  EXPECT_EQ(error.text(), "container_gid != DEV_ILLEGAL_GLOBAL_ID");
+
+  host.ddb().set_has_die_info(false);
+  error = internal_error_of([&] { probe.get_corresponding_pcs_index(10); });
+  EXPECT_EQ(error.text(), "dygr_die_info != NULL");
+  error = internal_error_of([&] { probe.get_pma_channel_number(); });
+  EXPECT_EQ(error.text(), "dygr_die_info != NULL");
+}
+
+TEST_F(BaseClassTest, PmaChannelNumberNeedsTheContainerKind) {
+  const MSG_INTERNAL_ERROR_EXCEPTION error = internal_error_of([&] { probe.get_pma_channel_number(); });
+  EXPECT_EQ(error.text(), "elem_desc != NULL");
+}
+
+TEST_F(BaseClassTest, VectorMuxSelectWritesEveryBitFromBitZero) {
+  ZEL_BOOL_VECTOR bits;
+  probe.vector_mux_select(3, bits, streams);
+  EXPECT_TRUE(streams.writes().empty());
+  bits =
+      "1"
+      "00000000000000000000000000000010";
+  probe.vector_mux_select(3, bits, streams);
+  EXPECT_EQ(setmap_test::writes_of(streams).front(), "bit 3 0 0");
+  EXPECT_EQ(setmap_test::bits_written(streams), bits.to_string().c_str());
+  EXPECT_EQ(bits.size(), 33u) << "the vector is not changed";
+}
+
+}  // namespace
