@@ -45,5 +45,5 @@ constexpr SETMAP_ENUM_STR_TABLE TABLE = {
 }  // namespace
 
 void SETMAP_HD_G3PCS_PIPE_INTF_CGA_ENUM_TO_ENUM_STR::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
-  process_enum_str(atom, streams, TABLE, SETMAP_SITE{FILE_NAME, __LINE__});
+  process_enum_str(atom, streams, TABLE, SETMAP_INDEX_FORM::RESOLVED, SETMAP_SITE{FILE_NAME, __LINE__});
 }

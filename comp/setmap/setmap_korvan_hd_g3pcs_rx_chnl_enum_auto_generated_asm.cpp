@@ -37,5 +37,5 @@ constexpr SETMAP_ENUM_STR_TABLE TABLE = {"unknown arch_type for SETMAP_HD_G3PCS_
 }  // namespace
 
 void SETMAP_HD_G3PCS_RX_CHNL_CGA_ENUM_TO_ENUM_STR::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
-  process_enum_str(atom, streams, TABLE, SETMAP_SITE{FILE_NAME, __LINE__});
+  process_enum_str(atom, streams, TABLE, SETMAP_INDEX_FORM::RESOLVED, SETMAP_SITE{FILE_NAME, __LINE__});
 }

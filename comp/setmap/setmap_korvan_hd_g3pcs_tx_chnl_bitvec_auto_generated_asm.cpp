@@ -17,5 +17,5 @@ constexpr SETMAP_BITVEC_TABLE TABLE = {"unknown arch_type for SETMAP_HD_G3PCS_TX
 }  // namespace
 
 void SETMAP_HD_G3PCS_TX_CHNL_BITVEC_TO_BITVEC::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
-  process_bitvec(atom, streams, TABLE, SETMAP_SITE{FILE_NAME, __LINE__});
+  process_bitvec(atom, streams, TABLE, SETMAP_INDEX_FORM::RESOLVED, SETMAP_SITE{FILE_NAME, __LINE__});
 }

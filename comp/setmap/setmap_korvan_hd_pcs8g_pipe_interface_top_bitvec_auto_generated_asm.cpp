@@ -20,5 +20,5 @@ constexpr SETMAP_BITVEC_TABLE TABLE = {
 
 void SETMAP_HD_PCS8G_PIPE_INTERFACE_TOP_BITVEC_TO_BITVEC::process_atom(CDB_ATOM_NODE* atom,
                                                                        ASMDB_SETTING_STREAMS& streams) {
-  process_bitvec(atom, streams, TABLE, SETMAP_SITE{FILE_NAME, __LINE__});
+  process_bitvec(atom, streams, TABLE, SETMAP_INDEX_FORM::RESOLVED, SETMAP_SITE{FILE_NAME, __LINE__});
 }

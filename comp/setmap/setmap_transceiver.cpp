@@ -27,29 +27,21 @@ long setmap_hard_ip_index(const ASMDB_ARCH_GROUP_BASE* arch_group) {
   return index;
 }
 
-void SETMAP_ENUM_STR_MODEL::process_enum_str(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams,
-                                             const SETMAP_ENUM_STR_TABLE& table, const SETMAP_SITE& site) {
-  const int type = m_arch_group->get_type();
-  SETMAP_STRING value;
+long SETMAP_TRANSCEIVER_MODEL::atom_index(const CDB_ATOM_NODE* atom, SETMAP_INDEX_FORM form) const {
+  if (form == SETMAP_INDEX_FORM::HARD_IP) return setmap_hard_ip_index(m_arch_group);
   long index = -1;
   ASMDB_ARCH_GROUP_BLOCK_TYPE block_type = 0;
   resolve_index(atom, &index, &block_type);
-  if (index == -1) return;
-  write_enum_str(atom, streams, type, index, value, table, site);
+  return index;
 }
 
-void SETMAP_ENUM_STR_MODEL::process_enum_str_hard_ip(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams,
-                                                     const SETMAP_ENUM_STR_TABLE& table, const SETMAP_SITE& site) {
+void SETMAP_TRANSCEIVER_MODEL::process_enum_str(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams,
+                                                const SETMAP_ENUM_STR_TABLE& table, SETMAP_INDEX_FORM form,
+                                                const SETMAP_SITE& site) {
   const int type = m_arch_group->get_type();
   SETMAP_STRING value;
-  const long index = setmap_hard_ip_index(m_arch_group);
+  const long index = atom_index(atom, form);
   if (index == -1) return;
-  write_enum_str(atom, streams, type, index, value, table, site);
-}
-
-void SETMAP_ENUM_STR_MODEL::write_enum_str(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams, int type, long index,
-                                           SETMAP_STRING& value, const SETMAP_ENUM_STR_TABLE& table,
-                                           const SETMAP_SITE& site) {
   const SETMAP_ENUM_STR_ROW* row = setmap_find_type(table.rows, table.row_count, type);
   if (row == nullptr) setmap_report(site, table.unknown_type_text);
   const SETMAP_ENUM_HOLDER holder = row->new_holder(row->initial, site.file);
@@ -68,29 +60,13 @@ void SETMAP_ENUM_STR_MODEL::write_enum_str(CDB_ATOM_NODE* atom, ASMDB_SETTING_ST
   mux_select_cga_enum(static_cast<unsigned long>(index), value, streams);
 }
 
-void SETMAP_BITVEC_MODEL::process_bitvec(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams,
-                                         const SETMAP_BITVEC_TABLE& table, const SETMAP_SITE& site) {
+void SETMAP_TRANSCEIVER_MODEL::process_bitvec(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams,
+                                              const SETMAP_BITVEC_TABLE& table, SETMAP_INDEX_FORM form,
+                                              const SETMAP_SITE& site) {
   const int type = m_arch_group->get_type();
   ZEL_BOOL_VECTOR bits;
-  long index = -1;
-  ASMDB_ARCH_GROUP_BLOCK_TYPE block_type = 0;
-  resolve_index(atom, &index, &block_type);
+  const long index = atom_index(atom, form);
   if (index == -1) return;
-  write_bitvec(atom, streams, type, index, bits, table, site);
-}
-
-void SETMAP_BITVEC_MODEL::process_bitvec_hard_ip(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams,
-                                                 const SETMAP_BITVEC_TABLE& table, const SETMAP_SITE& site) {
-  const int type = m_arch_group->get_type();
-  ZEL_BOOL_VECTOR bits;
-  const long index = setmap_hard_ip_index(m_arch_group);
-  if (index == -1) return;
-  write_bitvec(atom, streams, type, index, bits, table, site);
-}
-
-void SETMAP_BITVEC_MODEL::write_bitvec(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams, int type, long index,
-                                       ZEL_BOOL_VECTOR& bits, const SETMAP_BITVEC_TABLE& table,
-                                       const SETMAP_SITE& site) {
   const SETMAP_BITVEC_ROW* row = setmap_find_type(table.rows, table.row_count, type);
   if (row == nullptr) setmap_report(site, table.unknown_type_text);
   if (!ASM_MODEL::s_cga_interface->get_bitvec_data(atom, row->cga_id, &bits)) {

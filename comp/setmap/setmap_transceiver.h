@@ -71,36 +71,21 @@ struct SETMAP_BITVEC_TABLE {
 // (block type 406) of a hard-IP arch group (descriptor block type 380).
 long setmap_hard_ip_index(const ASMDB_ARCH_GROUP_BASE* arch_group);
 
-class SETMAP_ENUM_STR_MODEL : public SETMAP_MODEL {
+// Where a model writes: the resolved index, or the current-atom index behind the hard-IP gate.
+enum class SETMAP_INDEX_FORM { RESOLVED, HARD_IP };
+
+class SETMAP_TRANSCEIVER_MODEL : public SETMAP_MODEL {
  public:
   using SETMAP_MODEL::SETMAP_MODEL;
 
  protected:
-  // At the resolved index.
+  // One enumeration setting written as the user string of its value.
   void process_enum_str(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams, const SETMAP_ENUM_STR_TABLE& table,
-                        const SETMAP_SITE& site);
-  // At the current-atom index, behind the hard-IP gate.
-  void process_enum_str_hard_ip(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams, const SETMAP_ENUM_STR_TABLE& table,
-                                const SETMAP_SITE& site);
-
- private:
-  void write_enum_str(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams, int type, long index, SETMAP_STRING& value,
-                      const SETMAP_ENUM_STR_TABLE& table, const SETMAP_SITE& site);
-};
-
-class SETMAP_BITVEC_MODEL : public SETMAP_MODEL {
- public:
-  using SETMAP_MODEL::SETMAP_MODEL;
-
- protected:
-  // At the resolved index.
+                        SETMAP_INDEX_FORM form, const SETMAP_SITE& site);
+  // One bit-vector setting written bit by bit.
   void process_bitvec(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams, const SETMAP_BITVEC_TABLE& table,
-                      const SETMAP_SITE& site);
-  // At the current-atom index, behind the hard-IP gate.
-  void process_bitvec_hard_ip(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams, const SETMAP_BITVEC_TABLE& table,
-                              const SETMAP_SITE& site);
+                      SETMAP_INDEX_FORM form, const SETMAP_SITE& site);
 
  private:
-  void write_bitvec(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams, int type, long index, ZEL_BOOL_VECTOR& bits,
-                    const SETMAP_BITVEC_TABLE& table, const SETMAP_SITE& site);
+  long atom_index(const CDB_ATOM_NODE* atom, SETMAP_INDEX_FORM form) const;
 };
