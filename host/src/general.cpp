@@ -20,10 +20,11 @@ BIG_TIME::BIG_TIME(std::string_view text, bool /*flag*/) {
 bool BIG_TIME::parse(std::string_view text, BIG_TIME& out) {
   std::size_t pos = 0;
   std::int64_t count = 0;
-  const std::int64_t limit = std::numeric_limits<std::int64_t>::max() / 1000000;
+  const std::int64_t max = std::numeric_limits<std::int64_t>::max();
   while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9') {
-    count = count * 10 + (text[pos] - '0');
-    if (count > limit) return false;
+    const int digit = text[pos] - '0';
+    if (count > (max - digit) / 10) return false;
+    count = count * 10 + digit;
     ++pos;
   }
   if (pos == 0 || pos >= text.size() || text[pos] != ' ') return false;
@@ -38,6 +39,7 @@ bool BIG_TIME::parse(std::string_view text, BIG_TIME& out) {
   } else {
     return false;
   }
+  if (count > max / scale) return false;
   out.m_ps = count * scale;
   return true;
 }
