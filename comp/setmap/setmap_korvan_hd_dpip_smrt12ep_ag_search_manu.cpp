@@ -1,6 +1,7 @@
 // Creation of the models of this search, one allocation site per class.
 #include "setmap_korvan_hd_dpip_smrt12ep_ag_search_manu.h"
 
+#include "setmap_korvan_hd_dpip_manu_to_bitvec.h"
 #include "setmap_model.h"
 
 namespace {
@@ -9,10 +10,10 @@ constexpr char SEARCH_FILE[] = "comp/setmap/setmap_korvan_hd_dpip_smrt12ep_ag_se
 
 }  // namespace
 
-ASM_ARCH_GROUP* setmap_manu_search_create(SETMAP_OUTCOME outcome,
-                                          [[maybe_unused]] const ASMDB_ARCH_GROUP_BASE* arch_group) {
+ASM_ARCH_GROUP* setmap_manu_search_create(SETMAP_OUTCOME outcome, const ASMDB_ARCH_GROUP_BASE* arch_group) {
   switch (outcome) {
     SETMAP_CREATE_AS(PLAIN, SETMAP_PLAIN_ARCH_GROUP, "ASM_ARCH_GROUP")
+    SETMAP_CREATE(SETMAP_KORVAN_HD_DPIP_MANU_TO_BITVEC)
     default:
       break;
   }
