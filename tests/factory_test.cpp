@@ -31,6 +31,8 @@ const std::set<std::string> BUILT = {
     "SETMAP_HD_PCS10G_TX_CHNL_BITVEC_TO_BITVEC",
     "SETMAP_HD_PCS8G_PIPE_INTERFACE_TOP_BITVEC_TO_BITVEC",
     "SETMAP_KORVAN_HD_DPIP_MANU_TO_BITVEC",
+    "SETMAP_PL_CCNT_CGA_TIME_TO_BCM_REG",
+    "SETMAP_PL_CCNT_CGA_ENUM_TO_BCM_REG",
 };
 
 std::string expected_now(const std::string& outcome) { return BUILT.count(outcome) != 0 ? outcome : "null"; }
