@@ -8,6 +8,8 @@ if(SETMAP_SANITIZE)
 endif()
 
 if(WIN32)
+  # Test files with many templates outgrow the default COFF section count.
+  add_compile_options(-Wa,-mbig-obj)
   if(CMAKE_SIZEOF_VOID_P EQUAL 4)
     # 32-bit: exceptions cross DLLs only with the shared runtime.
     add_link_options(-shared-libgcc)

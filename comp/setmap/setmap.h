@@ -52,6 +52,6 @@ struct SETMAP_SITE {
 // printf-style debug message under the library's module at level 2.
 bool setmap_debug_message(const char* format, ...)
 #if defined(__GNUC__)
-    __attribute__((format(printf, 1, 2)))
+    __attribute__((format(gnu_printf, 1, 2)))
 #endif
     ;

@@ -1,0 +1,553 @@
+// The run tool: design validation, runs, output formats, exit statuses and the dispatch listing.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "astr_strings.h"
+#include "design.h"
+#include "runner.h"
+#include "setmap_test_support.h"
+
+namespace {
+
+using setmap_test::HostTest;
+
+struct TOOL_RUN {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+TOOL_RUN run_args(const std::vector<std::string>& args) {
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status = setmap_run::run_tool(args, out, err);
+  return TOOL_RUN{status, out.str(), err.str()};
+}
+
+TOOL_RUN run_text(const std::string& text, bool json = false) {
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status = setmap_run::run_design_text(text, "design.json", json, out, err);
+  return TOOL_RUN{status, out.str(), err.str()};
+}
+
+// A directory of its own under the system's temporary directory, removed at the end.
+class TEMP_DIR {
+ public:
+  TEMP_DIR() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    m_path = std::filesystem::temp_directory_path() /
+             (std::string("setmap_run_tool_") + info->test_suite_name() + "_" + info->name());
+    std::filesystem::remove_all(m_path);
+    std::filesystem::create_directories(m_path);
+  }
+  ~TEMP_DIR() {
+    std::error_code ignored;
+    std::filesystem::remove_all(m_path, ignored);
+  }
+  std::string write(const std::string& name, const std::string& text) const {
+    const std::filesystem::path file = m_path / name;
+    std::ofstream(file, std::ios::binary) << text;
+    return file.string();
+  }
+  std::string path() const { return m_path.string(); }
+
+ private:
+  std::filesystem::path m_path;
+};
+
+struct BAD_DESIGN {
+  const char* text;
+  const char* message;  // after "design.json: "
+};
+
+// Every fault stops the tool before anything runs: exit 1, one message naming the place, no output.
+TEST_F(HostTest, BadDesignsExitOneWithTheFileAndThePlaceOfTheFault) {
+  const BAD_DESIGN cases[] = {
+      {"{\n  \"family\": 8\n  \"device\": 1\n}",
+       "line 3, column 10: invalid JSON: syntax error while parsing object - unexpected string literal; expected '}'"},
+      {"",
+       "line 1, column 1: invalid JSON: syntax error while parsing value - unexpected end of input; expected "
+       "'[', '{', or a literal"},
+      {"[1, 2]", "a design is a JSON object, found an array"},
+      {R"({"family": "8"})", R"(family: expected an integer from -2147483648 to 2147483647, found "8")"},
+      {R"({"famly": 8})",
+       R"(famly: unknown key "famly" (known keys: family, device, enum_names, device_db, atoms, arch_groups))"},
+      {R"({"atoms": {"a": 1}})", "atoms: expected an array, found an object"},
+      {R"({"atoms": [{"name": "a", "gid": 1, "colour": "red"}]})",
+       R"(atoms[0].colour: unknown key "colour" (known keys: name, gid, block_type, flags, inputs, settings))"},
+      {R"({"atoms": [{"name": "a"}]})", R"(atoms[0]: missing key "gid")"},
+      {R"({"atoms": [{"name": "pll 0", "gid": 1}]})",
+       R"(atoms[0].name: an atom name holds no blanks or control characters, found "pll 0")"},
+      {R"({"atoms": [{"name": "a", "gid": 1}, {"name": "a", "gid": 2}]})",
+       R"(atoms[1].name: an atom named "a" is already defined at atoms[0])"},
+      {R"({"atoms": [{"name": "a", "gid": -1}]})", "atoms[0].gid: expected an integer from 0 to 4294967295, found -1"},
+      {R"({"atoms": [{"name": "a", "gid": 4294967296}]})",
+       "atoms[0].gid: expected an integer from 0 to 4294967295, found 4294967296"},
+      {R"({"atoms": [{"name": "a", "gid": 1, "flags": ["att", "pll"]}]})",
+       R"(atoms[0].flags[1]: unknown flag "pll" (flags: channel_pll, att, driver_kind_one, driver_kind_two))"},
+      {R"({"atoms": [{"name": "a", "gid": 1, "settings": {"23": {"times": "150 ps"}}}]})",
+       R"(atoms[0].settings["23"].times: unknown setting kind "times" (kinds: time, enum, bits, uint, int, bool))"},
+      {R"({"atoms": [{"name": "a", "gid": 1, "settings": {"23": {"time": "150 ps", "enum": 1}}}]})",
+       R"(atoms[0].settings["23"]: a setting has one kind only, found time and enum)"},
+      {R"({"atoms": [{"name": "a", "gid": 1, "settings": {"23": {}}}]})",
+       R"(atoms[0].settings["23"]: a setting needs one kind: time, enum, bits, uint, int or bool)"},
+      {R"({"atoms": [{"name": "a", "gid": 1, "settings": {"23": 5}}]})",
+       R"(atoms[0].settings["23"]: expected an object, found 5)"},
+      {R"({"atoms": [{"name": "a", "gid": 1, "settings": {"x23": {"enum": 1}}}]})",
+       R"(atoms[0].settings.x23: a cga_id key is a decimal integer from -2147483648 to 2147483647)"},
+      {R"({"atoms": [{"name": "a", "gid": 1, "settings": {"23": {"enum": 1}, "23": {"enum": 2}}}]})",
+       R"(atoms[0].settings["23"]: duplicate key: an object holds each key once)"},
+      {R"({"arch_groups": [{"type": 1}, {"type": 2, "atoms": [{"atom": "a"}, {"atom": "a", "index": 1, "index": 2}]}]})",
+       "arch_groups[1].atoms[1].index: duplicate key: an object holds each key once"},
+      {R"({"atoms": [{"name": "a", "gid": 1, "settings": {"23": {"time": "150ps"}}}]})",
+       R"(atoms[0].settings["23"].time: invalid time "150ps" (a decimal count, one blank and ps, ns or us, such as "150 ps"))"},
+      {R"({"atoms": [{"name": "a", "gid": 1, "settings": {"23": {"time": 150}}}]})",
+       R"(atoms[0].settings["23"].time: expected a string, found 150)"},
+      {R"({"atoms": [{"name": "a", "gid": 1, "settings": {"2100": {"bits": "01x1"}}}]})",
+       R"(atoms[0].settings["2100"].bits: a bit string holds only 0 and 1, found "x" at character 3 of "01x1")"},
+      {R"({"atoms": [{"name": "a", "gid": 1, "settings": {"545": {"uint": -1}}}]})",
+       R"(atoms[0].settings["545"].uint: expected an integer from 0 to 4294967295, found -1)"},
+      {R"({"atoms": [{"name": "a", "gid": 1, "settings": {"545": {"uint": 4294967296}}}]})",
+       R"(atoms[0].settings["545"].uint: expected an integer from 0 to 4294967295, found 4294967296)"},
+      {R"({"atoms": [{"name": "a", "gid": 1, "settings": {"545": {"uint": 7.5}}}]})",
+       R"(atoms[0].settings["545"].uint: expected an integer from 0 to 4294967295, found 7.5)"},
+      {R"({"atoms": [{"name": "a", "gid": 1, "settings": {"424": {"int": 2147483648}}}]})",
+       R"(atoms[0].settings["424"].int: expected an integer from -2147483648 to 2147483647, found 2147483648)"},
+      {R"({"atoms": [{"name": "a", "gid": 1, "settings": {"5023": {"enum": -2147483649}}}]})",
+       R"(atoms[0].settings["5023"].enum: expected an integer from -2147483648 to 2147483647, found -2147483649)"},
+      {R"({"atoms": [{"name": "a", "gid": 1, "settings": {"497": {"bool": 1}}}]})",
+       R"(atoms[0].settings["497"].bool: expected true or false, found 1)"},
+      {R"({"atoms": [{"name": "a", "gid": 1, "inputs": [{"port": 5907, "source": "hip9"}]}]})",
+       R"(atoms[0].inputs[0].source: no atom is named "hip9")"},
+      {R"({"atoms": [{"name": "a", "gid": 1, "inputs": [{"port": 5907, "source": "a", "connected": false}]}]})",
+       R"(atoms[0].inputs[0]: an input takes only one of "source", "vcc_or_gnd" and "connected")"},
+      {R"({"atoms": [{"name": "a", "gid": 1, "inputs": [{"port": 5907}]}]})",
+       R"(atoms[0].inputs[0]: an input needs one of "source", "vcc_or_gnd" and "connected")"},
+      {R"({"atoms": [{"name": "a", "gid": 1, "inputs": [{"port": 5907, "vcc_or_gnd": false}]}]})",
+       R"(atoms[0].inputs[0].vcc_or_gnd: expected true: an input driven by an atom names its "source")"},
+      {R"({"atoms": [{"name": "a", "gid": 1, "inputs": [{"port": 5907, "index": 65536, "connected": false}]}]})",
+       "atoms[0].inputs[0].index: expected an integer from 0 to 65535, found 65536"},
+      {R"({"atoms": [{"name": "a", "gid": 1, "inputs": [{"port": 5907, "connected": false},
+                                                         {"port": 5907, "index": 0, "vcc_or_gnd": true}]}]})",
+       "atoms[0].inputs[1]: this atom has another input at port 5907 and index 0"},
+      {R"({"atoms": [{"name": "a", "gid": 1}], "arch_groups": [{"type": 3156, "atoms": [{"atom": "b"}]}]})",
+       R"(arch_groups[0].atoms[0].atom: no atom is named "b")"},
+      {R"({"atoms": [{"name": "a", "gid": 1}],
+           "arch_groups": [{"type": 3156, "atoms": [{"atom": "a", "index": 0}]}, {"atoms": [{"atom": "a"}]}]})",
+       R"(arch_groups[1]: missing key "type")"},
+      {R"({"arch_groups": [{"type": -1}]})", "arch_groups[0].type: expected an integer from 0 to 2147483647, found -1"},
+      {R"({"arch_groups": [{"type": 2147483648}]})",
+       "arch_groups[0].type: expected an integer from 0 to 2147483647, found 2147483648"},
+      {R"({"atoms": [{"name": "a", "gid": 1}], "arch_groups": [{"type": 3432, "atoms": [{"atom": "a", "index": -2}]}]})",
+       "arch_groups[0].atoms[0].index: expected an integer from -1 to 2147483647, found -2"},
+      {R"({"atoms": [{"name": "a", "gid": 1}],
+           "arch_groups": [{"type": 3432, "atoms": [{"atom": "a", "asm_index": 2147483648}]}]})",
+       "arch_groups[0].atoms[0].asm_index: expected an integer from -1 to 2147483647, found 2147483648"},
+      {R"({"atoms": [{"name": "a", "gid": 1}],
+           "arch_groups": [{"type": 3432, "atoms": [{"atom": "a", "index": 2}, {"atom": "a", "index": 3}]}]})",
+       R"(arch_groups[0].atoms[1]: atom "a" is listed at arch_groups[0].atoms[0] with another index: an arch group resolves one index per atom)"},
+      {R"({"enum_names": {"CDB_NO_SUCH_ENUM": {"0": "zero"}}})",
+       "enum_names.CDB_NO_SUCH_ENUM: the host lists no enumeration named CDB_NO_SUCH_ENUM"},
+      {R"({"enum_names": {"CDB_FALSE_TRUE_ENUM": {"yes": "true"}}})",
+       R"(enum_names.CDB_FALSE_TRUE_ENUM.yes: a value key is a decimal integer from -2147483648 to 2147483647)"},
+      {R"({"enum_names": {"CDB_FALSE_TRUE_ENUM": {"01": "true"}}})",
+       R"(enum_names.CDB_FALSE_TRUE_ENUM["01"]: a value key is a decimal integer from -2147483648 to 2147483647)"},
+      {R"({"enum_names": {"CDB_FALSE_TRUE_ENUM": {"1": ""}}})",
+       R"(enum_names.CDB_FALSE_TRUE_ENUM["1"]: a user string is not empty)"},
+      {R"({"device_db": {"cache": {}}})",
+       R"(device_db.cache: unknown key "cache" (known keys: elements, locations, die_info, subblock_names, containers, block_indexes, channel_indexes, index_caches))"},
+      {R"({"device_db": {"elements": {"kind": [1]}}})",
+       "device_db.elements.kind: a kind key is a decimal integer from -2147483648 to 2147483647"},
+      {R"({"device_db": {"channel_indexes": {"17": -1}}})",
+       R"(device_db.channel_indexes["17"]: expected an integer from 0 to 4294967295, found -1)"},
+      {R"({"device_db": {"index_caches": {"23": {"230": [17, "x"]}}}})",
+       R"(device_db.index_caches["23"]["230"][1]: expected an integer from 0 to 4294967295, found "x")"},
+      {R"({"device_db": {"locations": {"-3": {"13": 2}}}})",
+       R"(device_db.locations["-3"]: a gid key is a decimal integer from 0 to 4294967295)"},
+  };
+  for (const BAD_DESIGN& c : cases) {
+    SCOPED_TRACE(c.text);
+    const TOOL_RUN run = run_text(c.text);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, std::string("design.json: ") + c.message + "\n");
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(asmhost::call_log().empty()) << "a host call was made for a bad design";
+  }
+}
+
+TEST_F(HostTest, DesignFilesAreReadFromDiskAndNamedInMessages) {
+  const TEMP_DIR dir;
+  const std::string good =
+      dir.write("good.json",
+                R"({"atoms": [{"name": "a", "gid": 1}], "arch_groups": [{"type": 3156, "atoms": [{"atom": "a"}]}]})");
+  TOOL_RUN run = run_args({good, "--json"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "[]\n");
+  EXPECT_EQ(run.err, "");
+
+  const std::string bad = dir.write("bad.json", R"({"arch_groups": [{"type": "3156"}]})");
+  run = run_args({bad});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, bad + R"(: arch_groups[0].type: expected an integer from 0 to 2147483647, found "3156")" + "\n");
+
+  const std::string missing = (std::filesystem::path(dir.path()) / "missing.json").string();
+  run = run_args({missing});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, missing + ": cannot read the design file: no such file\n");
+  EXPECT_EQ(run.out, "");
+
+  run = run_args({dir.path()});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, dir.path() + ": cannot read the design file: not a regular file\n");
+}
+
+struct BAD_ARGUMENTS {
+  std::vector<std::string> args;
+  const char* message;  // the first line on standard error
+};
+
+TEST_F(HostTest, BadArgumentsExitOneWithTheArgumentAndTheUsage) {
+  const BAD_ARGUMENTS cases[] = {
+      {{}, "setmap-run: no design file given"},
+      {{"--jsn", "d.json"}, R"(setmap-run: argument 1: unknown option "--jsn")"},
+      {{"a.json", "b.json"}, R"(setmap-run: argument 2: one design file at a time, found another: "b.json")"},
+      {{"--dispatch", "3156"}, "setmap-run: --dispatch takes both FROM and TO or neither, found 1 operand"},
+      {{"--dispatch", "x", "3160"},
+       R"(setmap-run: argument 2: FROM is an arch-group type from 0 to 2147483647, found "x")"},
+      {{"--dispatch", "3156", "2147483648"},
+       R"(setmap-run: argument 3: TO is an arch-group type from 0 to 2147483647, found "2147483648")"},
+      {{"--dispatch", "3157", "3156"}, "setmap-run: argument 3: TO (3156) is below FROM (3157)"},
+      {{"--dispatch", "--json"}, "setmap-run: argument 2: --json does not go with --dispatch"},
+      {{"--dispatch", "--dispatch"}, "setmap-run: argument 2: --dispatch is given twice"},
+  };
+  for (const BAD_ARGUMENTS& c : cases) {
+    SCOPED_TRACE(c.message);
+    const TOOL_RUN run = run_args(c.args);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.message);
+    EXPECT_NE(run.err.find("\nusage: setmap-run DESIGN.json [--json]\n"), std::string::npos);
+  }
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"}, {"x.json", "-h"}}) {
+    const TOOL_RUN run = run_args(args);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.rfind("usage: setmap-run DESIGN.json [--json]\n", 0), 0u);
+    EXPECT_EQ(run.err, "");
+  }
+}
+
+TEST_F(HostTest, MissingKeysTakeTheirDefaults) {
+  const setmap_run::DESIGN design = setmap_run::parse_design(
+      R"({"atoms": [{"name": "a", "gid": 1, "inputs": [{"port": 9, "connected": false}]}],
+          "arch_groups": [{"type": 3432, "atoms": [{"atom": "a"}, {"atom": "a"}]},
+                          {"type": 3433, "atoms": [{"atom": "a", "index": 2}, {"atom": "a", "index": 2, "asm_index": -1}]}]})",
+      "design.json");
+  EXPECT_EQ(design.family, 8);
+  EXPECT_EQ(design.device, 0);
+  EXPECT_TRUE(design.device_db.die_info);
+  ASSERT_EQ(design.atoms.size(), 1u);
+  EXPECT_EQ(design.atoms[0].block_type, 0);
+  EXPECT_EQ(design.atoms[0].inputs.at(0).index, 0);
+  ASSERT_EQ(design.arch_groups.size(), 2u);
+  EXPECT_EQ(design.arch_groups[0].block_type, 0);
+  EXPECT_EQ(design.arch_groups[0].atoms[0].index, -1);
+  EXPECT_EQ(design.arch_groups[0].atoms[0].asm_index, -1);
+  EXPECT_EQ(design.arch_groups[1].atoms[0].asm_index, 2) << "asm_index defaults to index";
+  EXPECT_EQ(design.arch_groups[1].atoms[1].asm_index, -1);
+}
+
+// What the cross-block models query reaches the host as the design describes it.
+TEST_F(HostTest, StagingInstallsDeviceDataAtomsAndUserStrings) {
+  const setmap_run::DESIGN design = setmap_run::parse_design(R"({
+    "family": 48, "device": 427,
+    "enum_names": {"CDB_FALSE_TRUE_ENUM": {"0": "off", "1": "on"}},
+    "device_db": {
+      "elements": {"819": [900, 901], "1776": []},
+      "locations": {"900": {"13": 2, "14": 39}},
+      "die_info": false,
+      "subblock_names": {"900": "PMA_L2"},
+      "containers": {"17": {"819": 900}},
+      "block_indexes": {"900": {"386": 3}},
+      "channel_indexes": {"17": 1},
+      "index_caches": {"23": {"230": [17, 18]}}
+    },
+    "atoms": [
+      {"name": "pll0", "gid": 17, "flags": ["channel_pll", "att"],
+       "inputs": [{"port": 5907, "index": 0, "source": "hip0"}, {"port": 5907, "index": 1, "vcc_or_gnd": true},
+                  {"port": 100, "connected": false}],
+       "settings": {"23": {"time": "1 ns"}, "2100": {"bits": "0101"}, "545": {"uint": 4294967295},
+                    "424": {"int": -4}, "497": {"bool": true}, "5023": {"enum": 1}}},
+      {"name": "hip0", "gid": 18, "flags": ["driver_kind_one", "driver_kind_two"]}
+    ]})",
+                                                             "design.json");
+  const setmap_run::STAGED_DESIGN staged(design, host);
+
+  EXPECT_EQ(ASM_MODEL::s_base_family, 48);
+  EXPECT_EQ(host.device_info().get_device_enum(), 427);
+  ASSERT_NE(host.device_info().get_element_by_enum(819), nullptr);
+  EXPECT_EQ(host.device_info().get_element_by_enum(819)->gids(), (std::vector<std::uint32_t>{900, 901}));
+  ASSERT_NE(host.device_info().get_element_by_enum(1776), nullptr);
+  EXPECT_TRUE(host.device_info().get_element_by_enum(1776)->gids().empty());
+  EXPECT_EQ(host.device_info().get_element_by_enum(1857), nullptr);
+  DEV_LOCATION location;
+  host.ddb().get_location(900, &location);
+  EXPECT_EQ(location.components(), (std::map<DEV_LOCATION_ENUM, int>{{13, 2}, {14, 39}}));
+  EXPECT_EQ(host.ddb().get_die_info(), nullptr);
+  EXPECT_EQ(host.ddb().die_info().get_place_info()->get_subblock_info(900).name, "PMA_L2");
+  EXPECT_EQ(host.chip_model().get_container_gid(17, 819), 900u);
+  EXPECT_EQ(host.chip_model().get_block_index_of_gid(900, 386), 3);
+  EXPECT_EQ(host.tq_model().get_28nm_base_model()->get_hssi_channel_index(17), 1ul);
+  const ASMDB_INDEX_CACHE* cache = host.dirt().get_index_cache(23);
+  ASSERT_NE(cache, nullptr);
+  const ASMDB_INDEX_DDATA* ddata = cache->get_ddata(230);
+  ASSERT_NE(ddata, nullptr);
+  ASSERT_EQ(ddata->get_count(), 2);
+  EXPECT_EQ(ddata->get_gid(1), 18u);
+  EXPECT_STREQ(astr_get_user_string(static_cast<CDB_FALSE_TRUE_ENUM>(1)), "on");
+
+  CDB_ATOM_NODE* pll = staged.atom(0);
+  CDB_ATOM_NODE* hip = staged.atom(1);
+  EXPECT_EQ(pll->name(), "pll0");
+  EXPECT_EQ(pll->get_location_index(), 17u);
+  EXPECT_TRUE(pll->is_channel_pll_atom());
+  EXPECT_TRUE(pll->is_att_atom());
+  EXPECT_FALSE(pll->is_driver_kind_one());
+  EXPECT_TRUE(hip->is_driver_kind_one());
+  EXPECT_TRUE(hip->is_driver_kind_two());
+  const CDB_ATOM_ITERM* driven = pll->get_input_term_by_type(5907, 0);
+  ASSERT_NE(driven, nullptr);
+  EXPECT_TRUE(driven->is_connected());
+  EXPECT_FALSE(driven->is_vcc_or_gnd());
+  ASSERT_NE(driven->get_source(), nullptr);
+  EXPECT_EQ(driven->get_source()->get_my_node(), hip) << "a source may be defined after the atom it drives";
+  const CDB_ATOM_ITERM* tied = pll->get_input_term_by_type(5907, 1);
+  ASSERT_NE(tied, nullptr);
+  EXPECT_TRUE(tied->is_connected());
+  EXPECT_TRUE(tied->is_vcc_or_gnd());
+  const CDB_ATOM_ITERM* open = pll->get_input_term_by_type(100, 0);
+  ASSERT_NE(open, nullptr);
+  EXPECT_FALSE(open->is_connected());
+
+  using asmhost::SETTING_KIND;
+  ASSERT_NE(pll->find_setting(23, SETTING_KIND::TIME), nullptr);
+  EXPECT_EQ(pll->find_setting(23, SETTING_KIND::TIME)->time.picoseconds(), 1000);
+  ASSERT_NE(pll->find_setting(2100, SETTING_KIND::BITVEC), nullptr);
+  EXPECT_EQ(pll->find_setting(2100, SETTING_KIND::BITVEC)->bits, "0101");
+  ASSERT_NE(pll->find_setting(545, SETTING_KIND::UINT), nullptr);
+  EXPECT_EQ(pll->find_setting(545, SETTING_KIND::UINT)->number, 4294967295LL);
+  ASSERT_NE(pll->find_setting(424, SETTING_KIND::INT), nullptr);
+  EXPECT_EQ(pll->find_setting(424, SETTING_KIND::INT)->number, -4);
+  ASSERT_NE(pll->find_setting(497, SETTING_KIND::BOOL), nullptr);
+  EXPECT_TRUE(pll->find_setting(497, SETTING_KIND::BOOL)->flag);
+  ASSERT_NE(pll->find_setting(5023, SETTING_KIND::ENUM), nullptr);
+  EXPECT_EQ(pll->find_setting(5023, SETTING_KIND::ENUM)->number, 1);
+  EXPECT_EQ(pll->find_setting(5023, SETTING_KIND::INT), nullptr) << "one kind per setting";
+}
+
+TEST_F(HostTest, OutputFormatsShowEveryWriteKindAndTheInternalError) {
+  setmap_run::RUN_RESULT result;
+  result.writes.push_back({3432, "pll0", {ASMDB_SETTING_STREAMS::OP::VALUE, 2, 0, 3, ""}});
+  result.writes.push_back({3707, "pipe0", {ASMDB_SETTING_STREAMS::OP::BIT, 7, 1, 1, ""}});
+  result.writes.push_back({3703, "pipe0", {ASMDB_SETTING_STREAMS::OP::STRING, 8, 0, 0, "say \"on\""}});
+  EXPECT_EQ(setmap_run::format_text(result),
+            "3432 pll0 2 value 3\n"
+            "3707 pipe0 7 bit 1 1\n"
+            "3703 pipe0 8 string say \"on\"\n");
+  const std::string writes =
+      "[\n"
+      R"(  {"type":3432,"atom":"pll0","index":2,"op":"value","value":3},)"
+      "\n"
+      R"(  {"type":3707,"atom":"pipe0","index":7,"op":"bit","bit":1,"value":1},)"
+      "\n"
+      R"(  {"type":3703,"atom":"pipe0","index":8,"op":"string","value":"say \"on\""})";
+  EXPECT_EQ(setmap_run::format_json(result), writes + "\n]\n");
+
+  setmap_run::INTERNAL_ERROR error;
+  error.text = "Failed to get time data from atom.";
+  error.module = "SETMAP";
+  error.file = "comp/setmap/x.cpp";
+  error.line = 42;
+  error.place = "arch_groups[1].atoms[0]";
+  error.type = 3433;
+  error.atom = "pll0";
+  result.error = error;
+  EXPECT_EQ(
+      setmap_run::format_json(result),
+      writes + ",\n" +
+          R"(  {"internal_error":{"text":"Failed to get time data from atom.","module":"SETMAP","file":"comp/setmap/x.cpp","line":42}})" +
+          "\n]\n");
+  EXPECT_EQ(setmap_run::format_internal_error("d.json", error),
+            "d.json: arch_groups[1].atoms[0] (type 3433, atom pll0): internal error: Failed to get time data from "
+            "atom. (module SETMAP, file comp/setmap/x.cpp, line 42)");
+  error.place = "arch_groups[1]";
+  error.atom.clear();
+  EXPECT_EQ(setmap_run::format_internal_error("d.json", error),
+            "d.json: arch_groups[1] (type 3433): internal error: Failed to get time data from atom. (module SETMAP, "
+            "file comp/setmap/x.cpp, line 42)");
+  EXPECT_EQ(setmap_run::format_json(setmap_run::RUN_RESULT{}), "[]\n");
+}
+
+// A plain group keeps the host's query_atom (0): it gets no atoms and is deleted after its atoms;
+// a type without a model is skipped with a note.
+TEST_F(HostTest, PlainAndNullGroupsRunWithoutWrites) {
+  const char* text = R"({"atoms": [{"name": "a", "gid": 1}],
+    "arch_groups": [{"type": 3156, "atoms": [{"atom": "a", "index": 0}]}, {"type": 3157, "atoms": [{"atom": "a"}]}]})";
+  const setmap_run::DESIGN design = setmap_run::parse_design(text, "design.json");
+  const setmap_run::RUN_RESULT result = setmap_run::run_design(design, host);
+  EXPECT_TRUE(result.writes.empty());
+  EXPECT_FALSE(result.error);
+  EXPECT_EQ(result.notes, (std::vector<std::string>{"design.json: arch_groups[1]: type 3157 has no model; skipped"}));
+  EXPECT_EQ(asmhost::call_log(),
+            (std::vector<std::string>{"get_type", "construct ASM_ARCH_GROUP", "destruct ASM_ARCH_GROUP", "get_type"}));
+
+  TOOL_RUN run = run_text(text);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "design.json: arch_groups[1]: type 3157 has no model; skipped\n");
+  run = run_text(text, true);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "[]\n");
+}
+
+// Needs the counter time model (3432, 3433) and the Gen3 PCS PIPE-interface models (3691, 3703, 3707).
+constexpr char CLEAN_DESIGN[] = R"({
+  "enum_names": {"CDB_FALSE_TRUE_ENUM": {"0": "false", "1": "true"}},
+  "atoms": [
+    {"name": "pll0", "gid": 17, "settings": {"23": {"time": "150 ps"}, "22": {"time": "800 ps"}}},
+    {"name": "idle", "gid": 19},
+    {"name": "pipe0", "gid": 40, "settings": {"12402": {"enum": 1}, "12394": {"enum": 2}, "4008": {"bits": "10"}}}
+  ],
+  "arch_groups": [
+    {"type": 3432, "atoms": [{"atom": "pll0", "index": 2}, {"atom": "idle"}]},
+    {"type": 3433, "atoms": [{"atom": "pll0", "index": 5}]},
+    {"type": 3703, "atoms": [{"atom": "pipe0", "index": 7}]},
+    {"type": 3691, "atoms": [{"atom": "pipe0", "index": 8}]},
+    {"type": 3707, "atoms": [{"atom": "pipe0", "index": 9}]},
+    {"type": 3156, "atoms": [{"atom": "pll0", "index": 2}]}
+  ]})";
+
+TEST_F(HostTest, CleanRunPrintsEveryWriteInCallOrder) {
+  TOOL_RUN run = run_text(CLEAN_DESIGN);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out,
+            "3432 pll0 2 value 3\n"
+            "3433 pll0 5 value 4\n"
+            "3703 pipe0 7 string true\n"
+            "3691 pipe0 8 string CDB_HD_G3PCS_PIPE_INTF_PIPE_CLK_SEL_ENUM=2\n"
+            "3707 pipe0 9 bit 0 0\n"
+            "3707 pipe0 9 bit 1 1\n");
+
+  run = run_text(CLEAN_DESIGN, true);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(
+      run.out,
+      "[\n"
+      R"(  {"type":3432,"atom":"pll0","index":2,"op":"value","value":3},)"
+      "\n"
+      R"(  {"type":3433,"atom":"pll0","index":5,"op":"value","value":4},)"
+      "\n"
+      R"(  {"type":3703,"atom":"pipe0","index":7,"op":"string","value":"true"},)"
+      "\n"
+      R"(  {"type":3691,"atom":"pipe0","index":8,"op":"string","value":"CDB_HD_G3PCS_PIPE_INTF_PIPE_CLK_SEL_ENUM=2"},)"
+      "\n"
+      R"(  {"type":3707,"atom":"pipe0","index":9,"op":"bit","bit":0,"value":0},)"
+      "\n"
+      R"(  {"type":3707,"atom":"pipe0","index":9,"op":"bit","bit":1,"value":1})"
+      "\n]\n");
+}
+
+// Needs the counter time model: 3433 reads setting 22, which the atom lacks.
+constexpr char FAILING_DESIGN[] = R"({
+  "atoms": [{"name": "pll0", "gid": 17, "settings": {"23": {"time": "150 ps"}}}],
+  "arch_groups": [
+    {"type": 3432, "atoms": [{"atom": "pll0", "index": 2}]},
+    {"type": 3433, "atoms": [{"atom": "pll0", "index": 5}]},
+    {"type": 3156, "atoms": [{"atom": "pll0", "index": 2}]}
+  ]})";
+
+TEST_F(HostTest, InternalErrorStopsTheRunAfterTheWritesSoFar) {
+  const setmap_run::RUN_RESULT result =
+      setmap_run::run_design(setmap_run::parse_design(FAILING_DESIGN, "design.json"), host);
+  ASSERT_TRUE(result.error);
+  const setmap_run::INTERNAL_ERROR& error = *result.error;
+  EXPECT_EQ(error.text, "Failed to get time data from atom.");
+  EXPECT_EQ(error.module, "SETMAP");
+  EXPECT_EQ(error.file, "comp/setmap/setmap_korvan_pl_ccnt_time_auto_generated_asm.cpp");
+  EXPECT_GT(error.line, 0);
+  EXPECT_EQ(error.place, "arch_groups[1].atoms[0]");
+  EXPECT_EQ(error.type, 3433);
+  EXPECT_EQ(error.atom, "pll0");
+  ASSERT_EQ(result.writes.size(), 1u);
+  const std::vector<std::string>& log = asmhost::call_log();
+  // Two models made, both deleted, and no third group run.
+  EXPECT_EQ(std::count(log.begin(), log.end(), "construct ASM_ARCH_GROUP"), 2);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "destruct ASM_ARCH_GROUP"), 2);
+  const std::string line = std::to_string(error.line);
+
+  TOOL_RUN run = run_text(FAILING_DESIGN);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "3432 pll0 2 value 3\n");
+  EXPECT_EQ(run.err,
+            "design.json: arch_groups[1].atoms[0] (type 3433, atom pll0): internal error: Failed to get time data from "
+            "atom. (module SETMAP, file comp/setmap/setmap_korvan_pl_ccnt_time_auto_generated_asm.cpp, line " +
+                line + ")\n");
+
+  run = run_text(FAILING_DESIGN, true);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out,
+            "[\n"
+            R"(  {"type":3432,"atom":"pll0","index":2,"op":"value","value":3},)"
+            "\n"
+            R"(  {"internal_error":{"text":"Failed to get time data from atom.","module":"SETMAP",)"
+            R"("file":"comp/setmap/setmap_korvan_pl_ccnt_time_auto_generated_asm.cpp","line":)" +
+                line + "}}\n]\n");
+  EXPECT_NE(run.err.find("internal error: Failed to get time data from atom."), std::string::npos);
+}
+
+TEST_F(HostTest, DispatchListsTheOutcomeOfEveryTypeInTheRange) {
+  TOOL_RUN run = run_args({"--dispatch", "3155", "3157"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "3155 null\n3156 ASM_ARCH_GROUP\n3157 null\n");
+  EXPECT_EQ(run.err, "");
+
+  run = run_args({"--dispatch"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 4480 - 3150 + 1);
+  EXPECT_EQ(run.out.rfind("3150 null\n", 0), 0u);
+  EXPECT_NE(run.out.find("\n3156 ASM_ARCH_GROUP\n"), std::string::npos);
+  EXPECT_EQ(run.out.substr(run.out.size() - 10), "4480 null\n");
+}
+
+// Needs the counter time model.
+TEST_F(HostTest, DispatchNamesModelClasses) {
+  const TOOL_RUN run = run_args({"--dispatch", "3432", "3433"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "3432 SETMAP_PL_CCNT_CGA_TIME_TO_BCM_REG\n3433 SETMAP_PL_CCNT_CGA_TIME_TO_BCM_REG\n");
+}
+
+// The bundled example runs cleanly; types whose models are not built yet are skipped with a note.
+TEST_F(HostTest, ExampleDesignRunsCleanly) {
+  const std::filesystem::path example =
+      std::filesystem::path(__FILE__).parent_path().parent_path() / "examples" / "design.json";
+  if (!std::filesystem::exists(example)) GTEST_SKIP() << "no example at " << example.string();
+  for (const bool json : {false, true}) {
+    std::vector<std::string> args = {example.string()};
+    if (json) args.push_back("--json");
+    const TOOL_RUN run = run_args(args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    std::istringstream notes(run.err);
+    for (std::string note; std::getline(notes, note);) {
+      EXPECT_NE(note.find("has no model; skipped"), std::string::npos) << note;
+    }
+    EXPECT_NE(run.err.find("arch_groups[18]: type 3157 has no model; skipped"), std::string::npos);
+  }
+}
+
+}  // namespace
