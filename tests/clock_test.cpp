@@ -78,22 +78,9 @@ TEST_F(MapperTest, SizeCheckReportsTheTableOfARepeatedKey) {
   EXPECT_NO_THROW(setmap_clock_check_rows(table, 1, "unused", SETMAP_SITE{"tests/clock_test.cpp", 8}));
 }
 
-// One arch group of one type with one atom.
-class ClockTest : public HostTest {
+class ClockTest : public setmap_test::ModelTest {
  protected:
-  ClockTest() : atom("pll0", 17), arch_group(0, 0) {}
-
-  // The factory's model of type; the atom resolves to index unless it is -1.
-  setmap_test::MODEL_PTR model_for(int type, long index) {
-    arch_group = ASMDB_ARCH_GROUP_BASE(type, 0);
-    if (index != -1) arch_group.set_index(&atom, index);
-    setmap_test::MODEL_PTR model = make_model(arch_group);
-    asmhost::clear_call_log();
-    return model;
-  }
-
-  CDB_ATOM_NODE atom;
-  ASMDB_ARCH_GROUP_BASE arch_group;
+  ClockTest() : ModelTest("pll0") {}
 };
 
 // A setting of one kind on the atom: a time text, or an enumeration value.

@@ -22,21 +22,9 @@ using LOG = std::vector<std::string>;
 const char* const G3PCS_PIPE_INTF_ENUM = "SETMAP_HD_G3PCS_PIPE_INTF_CGA_ENUM_TO_ENUM_STR";
 const char* const G3PCS_TX_ENUM = "SETMAP_HD_G3PCS_TX_CHNL_CGA_ENUM_TO_ENUM_STR";
 
-// One arch group of one type with one atom at a configuration index.
-class TransceiverTest : public HostTest {
+class TransceiverTest : public setmap_test::ModelTest {
  protected:
-  TransceiverTest() : atom("a0", 17), arch_group(0, 0) {}
-
-  setmap_test::MODEL_PTR model_for(int type, long index) {
-    arch_group = ASMDB_ARCH_GROUP_BASE(type, 0);
-    if (index != -1) arch_group.set_index(&atom, index);
-    setmap_test::MODEL_PTR model = make_model(arch_group);
-    asmhost::clear_call_log();
-    return model;
-  }
-
-  CDB_ATOM_NODE atom;
-  ASMDB_ARCH_GROUP_BASE arch_group;
+  TransceiverTest() : ModelTest("a0") {}
 };
 
 struct ENUM_ROW {

@@ -23,6 +23,14 @@ MODEL_PTR make_model(const ASMDB_ARCH_GROUP_BASE& arch_group) {
   return MODEL_PTR(SETMAP_ARCH_GROUP::setmap_search_for_arch_groups(&arch_group));
 }
 
+MODEL_PTR ModelTest::model_for(int type, long index) {
+  arch_group = ASMDB_ARCH_GROUP_BASE(type, 0);
+  if (index != -1) arch_group.set_index(&atom, index);
+  MODEL_PTR model = make_model(arch_group);
+  asmhost::clear_call_log();
+  return model;
+}
+
 std::string outcome_name(const ASM_ARCH_GROUP* model) {
   if (model == nullptr) return "null";
   if (dynamic_cast<const SETMAP_ARCH_GROUP*>(model) == nullptr) return "ASM_ARCH_GROUP";

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "asm_model.h"
+#include "asmdb_setting.h"
 #include "asmhost_stage.h"
 #include "cdb_atom.h"
 #include "mem_memory.h"
@@ -38,6 +39,18 @@ using MODEL_PTR = std::unique_ptr<ASM_ARCH_GROUP, MODEL_DELETER>;
 MODEL_PTR make_model(const ASMDB_ARCH_GROUP_BASE& arch_group);
 // The class name of an object ("ASM_ARCH_GROUP" for a plain host group, "null" for none).
 std::string outcome_name(const ASM_ARCH_GROUP* model);
+
+// One arch group of one type with one atom.
+class ModelTest : public HostTest {
+ protected:
+  explicit ModelTest(const char* atom_name) : atom(atom_name, 17), arch_group(0, 0) {}
+
+  // The factory's model of type; the atom resolves to index unless it is -1. Clears the call log.
+  MODEL_PTR model_for(int type, long index);
+
+  CDB_ATOM_NODE atom;
+  ASMDB_ARCH_GROUP_BASE arch_group;
+};
 
 // The internal error that a call reports; fails the test if none is reported.
 template <class F>
