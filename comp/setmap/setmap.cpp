@@ -127,7 +127,7 @@ constexpr bool counts_match() {
 static_assert(sizeof(EXPECTED_COUNTS) / sizeof(EXPECTED_COUNTS[0]) == 49, "every outcome has its count");
 static_assert(counts_match(), "the dispatch table gives every outcome its number of types");
 
-bool contains(const SETMAP_STRING& text, const char* part) { return text.find(part) != SETMAP_STRING::npos; }
+bool contains(const SETMAP_STRING& text, const char* word) { return text.find(word) != SETMAP_STRING::npos; }
 
 }  // namespace
 

@@ -17,7 +17,7 @@ constexpr char FILE_NAME[] = "comp/setmap/setmap_korvan_hd_dpip_manu_to_bitvec.c
 using MODEL = SETMAP_KORVAN_HD_DPIP_MANU_TO_BITVEC;
 
 // ---------------------------------------------------------------------------------------------
-// Bit patterns: the pieces of an encoder's output and the helpers that place them.
+// Bit patterns: the segments of an encoder's output and the helpers that place them.
 
 constexpr std::uint32_t text_length(const char* text) {
   std::uint32_t length = 0;
@@ -54,12 +54,12 @@ void copy_field(ZEL_BOOL_VECTOR& output, std::uint32_t at, const USER& user, std
   for (std::uint32_t bit = lo; bit <= hi; ++bit) output.assign_bit(at + (bit - lo), user_bit(user, bit));
 }
 
-enum class PART : std::uint8_t { NONE, TEXT, FIELD, NUMBER };
+enum class SEGMENT_KIND : std::uint8_t { NONE, TEXT, FIELD, NUMBER };
 
-// One part of an output, placed from bit `at` upward: a constant text, bits [hi:lo] of the
+// One segment of an output, placed from bit `at` upward: a constant text, bits [hi:lo] of the
 // user vector `user`, or bits [hi:lo] of the user number.
-struct PIECE {
-  PART part;
+struct SEGMENT {
+  SEGMENT_KIND kind;
   std::uint32_t at;
   const char* text;
   std::uint32_t user;
@@ -67,26 +67,26 @@ struct PIECE {
   std::uint32_t lo;
 };
 
-constexpr PIECE text_at(std::uint32_t at, const char* text) { return PIECE{PART::TEXT, at, text, 0, 0, 0}; }
-constexpr PIECE field_at(std::uint32_t at, std::uint32_t user, std::uint32_t hi, std::uint32_t lo) {
-  return PIECE{PART::FIELD, at, nullptr, user, hi, lo};
+constexpr SEGMENT text_at(std::uint32_t at, const char* text) { return SEGMENT{SEGMENT_KIND::TEXT, at, text, 0, 0, 0}; }
+constexpr SEGMENT field_at(std::uint32_t at, std::uint32_t user, std::uint32_t hi, std::uint32_t lo) {
+  return SEGMENT{SEGMENT_KIND::FIELD, at, nullptr, user, hi, lo};
 }
-constexpr PIECE number_at(std::uint32_t at, std::uint32_t hi, std::uint32_t lo) {
-  return PIECE{PART::NUMBER, at, nullptr, 0, hi, lo};
+constexpr SEGMENT number_at(std::uint32_t at, std::uint32_t hi, std::uint32_t lo) {
+  return SEGMENT{SEGMENT_KIND::NUMBER, at, nullptr, 0, hi, lo};
 }
 
 // Width of a mode whose output is an exact copy of user vector 0, with that vector's own width.
 constexpr std::uint32_t COPY = 0xFFFFFFFFu;
-constexpr std::size_t MAX_PIECES = 5;
+constexpr std::size_t MAX_SEGMENTS = 5;
 
-// The output of one mode value: width zero bits with its pieces placed on them, or a copy.
+// The output of one mode value: width zero bits with its segments placed on them, or a copy.
 struct MODE {
   int value;
   std::uint32_t width;
-  PIECE pieces[MAX_PIECES];
+  SEGMENT segments[MAX_SEGMENTS];
 };
 
-// The user values that pieces read: up to five vectors, or one number.
+// The user values that segments read: up to five vectors, or one number.
 constexpr std::size_t MAX_USER_VECTORS = 5;
 struct INPUTS {
   const ZEL_BOOL_VECTOR* vectors[MAX_USER_VECTORS];
@@ -115,35 +115,35 @@ void encode_mode(const MODE& mode, const INPUTS& inputs, ZEL_BOOL_VECTOR& output
     return;
   }
   start_output(output, mode.width);
-  for (const PIECE& piece : mode.pieces) {
-    switch (piece.part) {
-      case PART::NONE:
+  for (const SEGMENT& segment : mode.segments) {
+    switch (segment.kind) {
+      case SEGMENT_KIND::NONE:
         break;
-      case PART::TEXT:
-        put_text(output, piece.at, piece.text);
+      case SEGMENT_KIND::TEXT:
+        put_text(output, segment.at, segment.text);
         break;
-      case PART::FIELD:
-        copy_field(output, piece.at, *inputs.vectors[piece.user], piece.hi, piece.lo);
+      case SEGMENT_KIND::FIELD:
+        copy_field(output, segment.at, *inputs.vectors[segment.user], segment.hi, segment.lo);
         break;
-      case PART::NUMBER:
-        copy_field(output, piece.at, inputs.number, piece.hi, piece.lo);
+      case SEGMENT_KIND::NUMBER:
+        copy_field(output, segment.at, inputs.number, segment.hi, segment.lo);
         break;
     }
   }
 }
 
-// Compile-time checks of a mode table: distinct values, bit texts, every piece inside the width
+// Compile-time checks of a mode table: distinct values, bit texts, every segment inside the width
 // and reading a user value that the encoder has.
-constexpr bool piece_fits(const PIECE& piece, std::uint32_t width, std::uint32_t vector_count) {
-  switch (piece.part) {
-    case PART::NONE:
+constexpr bool segment_fits(const SEGMENT& segment, std::uint32_t width, std::uint32_t vector_count) {
+  switch (segment.kind) {
+    case SEGMENT_KIND::NONE:
       return true;
-    case PART::TEXT:
-      return is_bit_text(piece.text) && piece.at + text_length(piece.text) <= width;
-    case PART::FIELD:
-      return piece.user < vector_count && piece.lo <= piece.hi && piece.at + (piece.hi - piece.lo) < width;
-    case PART::NUMBER:
-      return piece.lo <= piece.hi && piece.hi < 32 && piece.at + (piece.hi - piece.lo) < width;
+    case SEGMENT_KIND::TEXT:
+      return is_bit_text(segment.text) && segment.at + text_length(segment.text) <= width;
+    case SEGMENT_KIND::FIELD:
+      return segment.user < vector_count && segment.lo <= segment.hi && segment.at + (segment.hi - segment.lo) < width;
+    case SEGMENT_KIND::NUMBER:
+      return segment.lo <= segment.hi && segment.hi < 32 && segment.at + (segment.hi - segment.lo) < width;
   }
   return false;
 }
@@ -154,9 +154,9 @@ constexpr bool modes_valid(const MODE (&modes)[N], std::uint32_t vector_count) {
     for (std::size_t j = 0; j < i; ++j) {
       if (modes[j].value == modes[i].value) return false;
     }
-    for (const PIECE& piece : modes[i].pieces) {
-      if (modes[i].width == COPY ? piece.part != PART::NONE || vector_count == 0
-                                 : !piece_fits(piece, modes[i].width, vector_count)) {
+    for (const SEGMENT& segment : modes[i].segments) {
+      if (modes[i].width == COPY ? segment.kind != SEGMENT_KIND::NONE || vector_count == 0
+                                 : !segment_fits(segment, modes[i].width, vector_count)) {
         return false;
       }
     }
@@ -168,8 +168,8 @@ constexpr bool modes_valid(const MODE (&modes)[N], std::uint32_t vector_count) {
 template <std::size_t N>
 constexpr bool texts_span(const MODE (&modes)[N], std::uint32_t at, std::uint32_t length) {
   for (const MODE& mode : modes) {
-    for (const PIECE& piece : mode.pieces) {
-      if (piece.part == PART::TEXT && piece.at == at && text_length(piece.text) != length) return false;
+    for (const SEGMENT& segment : mode.segments) {
+      if (segment.kind == SEGMENT_KIND::TEXT && segment.at == at && text_length(segment.text) != length) return false;
     }
   }
   return true;
@@ -666,10 +666,10 @@ constexpr std::uint32_t GNUMBER = 2;
 constexpr std::uint32_t OSNUMBER = 3;
 constexpr std::uint32_t VNUMBER = 4;
 
-constexpr PIECE K = field_at(30, KNUMBER, 7, 0);
-constexpr PIECE E = field_at(24, ENUMBER, 5, 0);
-constexpr PIECE G = field_at(16, GNUMBER, 7, 0);
-constexpr PIECE OS = field_at(14, OSNUMBER, 1, 0);
+constexpr SEGMENT K = field_at(30, KNUMBER, 7, 0);
+constexpr SEGMENT E = field_at(24, ENUMBER, 5, 0);
+constexpr SEGMENT G = field_at(16, GNUMBER, 7, 0);
+constexpr SEGMENT OS = field_at(14, OSNUMBER, 1, 0);
 
 constexpr MODE MODES[] = {
     {0, 38, {text_at(30, "00000011"), text_at(24, "000011"), text_at(16, "00000011"), text_at(14, "01")}},
