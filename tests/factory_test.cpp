@@ -164,6 +164,35 @@ TEST_F(FactoryTest, FailedAllocationGivesNullWithoutAConstructor) {
   }
 }
 
+TEST_F(FactoryTest, AllocationSitesNameTheirClassAndTheirSearch) {
+  struct CASE {
+    int type;
+    const char* tracked_class;
+    const char* file;
+  };
+  const CASE cases[] = {
+      {3156, "ASM_ARCH_GROUP", "comp/setmap/setmap_korvan_hd_dpip_smrt12ep_ag_search_manu.cpp"},
+      {3583, "SETMAP_KORVAN_HD_DPIP_MANU_TO_BITVEC", "comp/setmap/setmap_korvan_hd_dpip_smrt12ep_ag_search_manu.cpp"},
+      {3432, "SETMAP_PL_CCNT_CGA_TIME_TO_BCM_REG",
+       "comp/setmap/setmap_korvan_pl_ffpll_supported_arch_groups_search_auto_asm.cpp"},
+      {3691, "SETMAP_HD_G3PCS_PIPE_INTF_CGA_ENUM_TO_ENUM_STR",
+       "comp/setmap/setmap_korvan_hd_dpip_smrt12ep_supported_arch_groups_search_auto_asm.cpp"},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.type);
+    const ASMDB_ARCH_GROUP_BASE arch_group(c.type, 0);
+    setmap_test::MODEL_PTR model = make_model(arch_group);
+    std::vector<asmhost::MEM_BLOCK_INFO> objects;
+    for (const asmhost::MEM_BLOCK_INFO& block : asmhost::mem_live_blocks(SETMAP_MODULE_NAME)) {
+      if (!block.file.empty()) objects.push_back(block);  // containers filled by a constructor pass no file
+    }
+    ASSERT_EQ(objects.size(), 1u);
+    EXPECT_EQ(objects[0].class_name, c.tracked_class);
+    EXPECT_EQ(objects[0].file, c.file);
+    EXPECT_GT(objects[0].line, 0);
+  }
+}
+
 TEST_F(FactoryTest, PlainGroupKeepsTheHostOperations) {
   const ASMDB_ARCH_GROUP_BASE arch_group(3287, 0);
   setmap_test::MODEL_PTR plain = make_model(arch_group);
@@ -244,7 +273,6 @@ TEST_F(BaseClassTest, PcsIndexReportsItsDebugMessage) {
 TEST_F(BaseClassTest, PcsIndexFailures) {
   containers({{500, "PMA_R1"}});
   element(10, 500, 2);
-  host.chip_model().set_container(20, 819, 600);  // a container without a description of its kind
 
   asmhost::clear_call_log();
   MSG_INTERNAL_ERROR_EXCEPTION error = internal_error_of([&] { probe.get_corresponding_pcs_index(0xFFFFFFFFu); });
@@ -261,6 +289,26 @@ TEST_F(BaseClassTest, PcsIndexFailures) {
   EXPECT_EQ(error.text(), "dygr_die_info != NULL");
   error = internal_error_of([&] { probe.get_pma_channel_number(); });
   EXPECT_EQ(error.text(), "dygr_die_info != NULL");
+}
+
+TEST_F(BaseClassTest, PcsIndexQueriesTheHostInOrder) {
+  containers({{500, "PMA_R1"}, {501, "PMA_L0"}});
+  element(10, 500, 2);
+  asmhost::clear_call_log();
+  EXPECT_EQ(probe.get_corresponding_pcs_index(10), 8u);
+  EXPECT_EQ(asmhost::call_log(),
+            (LOG{"get_container_gid 10 819", "get_hssi_channel_index 10", "get_die_info", "get_subblock_info 500",
+                 // the "PMA_L" channels before a "PMA_R" container
+                 "get_element_by_enum 819", "get_die_info", "get_element_count 819", "get_element_gid 819 0",
+                 "get_subblock_info 500", "get_element_gid 819 1", "get_subblock_info 501"}));
+}
+
+TEST_F(BaseClassTest, PmaChannelNumberNeedsTheContainerKindFirst) {
+  host.ddb().set_has_die_info(false);
+  asmhost::clear_call_log();
+  const MSG_INTERNAL_ERROR_EXCEPTION error = internal_error_of([&] { probe.get_pma_channel_number(); });
+  EXPECT_EQ(error.text(), "elem_desc != NULL");
+  EXPECT_EQ(asmhost::call_log(), LOG{"get_element_by_enum 819"});
 }
 
 TEST_F(BaseClassTest, PmaChannelNumberNeedsTheContainerKind) {

@@ -313,10 +313,47 @@ TEST_F(TransceiverTest, BitVectorModelStops) {
 
 TEST_F(TransceiverTest, UnresolvedBitVectorAtomReadsNothing) {
   atom.set_bits(4002, "1");
-  setmap_test::MODEL_PTR model = model_for(3671, -1);
-  model->process_atom(&atom, streams);
-  EXPECT_EQ(asmhost::call_log(), (LOG{"get_type", "resolve_index a0 -> -1"}));
+  for (int type : {3671, 3684}) {  // a type with a row, and one without
+    setmap_test::MODEL_PTR model = model_for(3671, -1);
+    arch_group.set_type(type);
+    model->process_atom(&atom, streams);
+    EXPECT_EQ(asmhost::call_log(), (LOG{"get_type", "resolve_index a0 -> -1"}));
+  }
   EXPECT_TRUE(streams.writes().empty());
+}
+
+// Notes what the library holds while the reader fills it.
+class SITE_READER : public asmhost::SETTING_READER {
+ public:
+  std::vector<asmhost::MEM_BLOCK_INFO> held;
+  bool get_enum_data(CDB_ATOM_NODE* atom, int cga_id, ZEL_ENUM_BASE* out) override {
+    held = asmhost::mem_live_blocks(SETMAP_MODULE_NAME);
+    return SETTING_READER::get_enum_data(atom, cga_id, out);
+  }
+  bool get_bitvec_data(CDB_ATOM_NODE* atom, int cga_id, ZEL_BOOL_VECTOR* out) override {
+    const bool found = SETTING_READER::get_bitvec_data(atom, cga_id, out);
+    held = asmhost::mem_live_blocks(SETMAP_MODULE_NAME);
+    return found;
+  }
+};
+
+TEST_F(TransceiverTest, HolderAndVectorNameTheirAllocationSites) {
+  SITE_READER reader;
+  ASM_MODEL::s_cga_interface = &reader;
+  atom.set_enum(12383, 1);
+  atom.set_bits(4007, "101");
+  const auto held_except_model = [&] {
+    std::vector<std::string> sites;
+    for (const asmhost::MEM_BLOCK_INFO& block : reader.held) {
+      if (block.class_name.rfind("SETMAP_", 0) != 0) sites.push_back(block.class_name + " " + block.file);
+    }
+    return sites;
+  };
+  model_for(3681, 1)->process_atom(&atom, streams);
+  EXPECT_EQ(held_except_model(),
+            LOG{"ZEL_ENUM_TYPE comp/setmap/setmap_korvan_hd_g3pcs_tx_chnl_enum_auto_generated_asm.cpp"});
+  model_for(3684, 1)->process_atom(&atom, streams);
+  EXPECT_EQ(held_except_model(), LOG{"ZEL_BOOL_VECTOR words h/zel_bool_vector_sys.h"});
 }
 
 TEST_F(TransceiverTest, ModelsAnswerQueryAtom) {

@@ -28,9 +28,6 @@ class SETMAP_API SETMAP_ARCH_GROUP : public ASM_ARCH_GROUP {
   SETMAP_TRACKED_NEW_DELETE
 
  protected:
-  // The one query_atom of every model: every atom is of interest.
-  static int query_atom_of_model();
-
   // Writes bit i of bits at bit position i, least significant first.
   void vector_mux_select(unsigned long index, ZEL_BOOL_VECTOR& bits, ASMDB_SETTING_STREAMS& streams);
   // Channels in the containers whose die sub-block name contains "PMA_L".
@@ -51,7 +48,9 @@ struct SETMAP_SITE {
 
 // printf-style debug message under the library's module at level 2.
 bool setmap_debug_message(const char* format, ...)
-#if defined(__GNUC__)
+#if defined(__GNUC__) && !defined(__clang__)
     __attribute__((format(gnu_printf, 1, 2)))
+#elif defined(__clang__)
+    __attribute__((format(printf, 1, 2)))
 #endif
     ;

@@ -31,7 +31,8 @@ class ASMHOST_API SETTING_READER : public CGA_INTERFACE {
 };
 
 // Owns the host services and installs them in the ASM_MODEL statics for its lifetime.
-// Constructing it clears the call log, the debug messages and any allocation failure set up.
+// Constructing it clears the call log, the debug messages, the user strings given and any
+// allocation failure set up.
 class ASMHOST_API HOST {
  public:
   HOST();

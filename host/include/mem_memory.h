@@ -84,6 +84,16 @@ struct MEM_MODULE_STATS {
 };
 
 ASMHOST_API MEM_MODULE_STATS mem_stats(const char* module);
+
+// A live block: its tracker record's class and line, the source file its site passed (empty for
+// containers), its size.
+struct MEM_BLOCK_INFO {
+  std::string class_name;
+  int line;
+  std::string file;
+  std::size_t size;
+};
+ASMHOST_API std::vector<MEM_BLOCK_INFO> mem_live_blocks(const char* module);
 // Modules registered now, in registration order.
 ASMHOST_API std::vector<std::string> mem_registered_modules();
 // Registrations and unregistrations so far, as "register M" / "unregister M".

@@ -17,6 +17,9 @@ struct BLOCK {
   std::size_t size;
   std::string module;
   FORM form;
+  std::string class_name;
+  int line;
+  std::string file;
 };
 
 struct MEMORY_STATE {
@@ -48,13 +51,18 @@ bool should_fail(const MEM_TRACKER_THUNK* tracker) {
          s.fail_class == tracker->class_name;
 }
 
-void* allocate(std::size_t size, const MEM_TRACKER_THUNK* tracker, FORM form) {
+void* allocate(std::size_t size, const MEM_TRACKER_THUNK* tracker, const char* file, FORM form) {
   if (should_fail(tracker)) return nullptr;
   void* storage = std::malloc(size == 0 ? 1 : size);
   if (storage == nullptr) return nullptr;
   MEMORY_STATE& s = state();
   const char* module = module_of(tracker);
-  s.blocks[storage] = BLOCK{size, module, form};
+  s.blocks[storage] = BLOCK{size,
+                            module,
+                            form,
+                            tracker != nullptr && tracker->class_name != nullptr ? tracker->class_name : "?",
+                            tracker != nullptr ? tracker->line : 0,
+                            file != nullptr ? file : ""};
   asmhost::MEM_MODULE_STATS& stats = s.stats[module];
   ++stats.live_allocations;
   ++stats.total_allocations;
@@ -82,16 +90,16 @@ void release(void* storage, const char* module, FORM form) {
 
 }  // namespace
 
-void* mem_new_wrapper(std::size_t size, const MEM_TRACKER_THUNK* tracker, const char* /*file*/) {
-  return allocate(size, tracker, FORM::OBJECT);
+void* mem_new_wrapper(std::size_t size, const MEM_TRACKER_THUNK* tracker, const char* file) {
+  return allocate(size, tracker, file, FORM::OBJECT);
 }
 
 void mem_delete_wrapper(void* storage, const char** module) {
   release(storage, module != nullptr ? *module : nullptr, FORM::OBJECT);
 }
 
-void* mem_new_array_wrapper(std::size_t size, const MEM_TRACKER_THUNK* tracker, const char* /*file*/) {
-  return allocate(size, tracker, FORM::ARRAY);
+void* mem_new_array_wrapper(std::size_t size, const MEM_TRACKER_THUNK* tracker, const char* file) {
+  return allocate(size, tracker, file, FORM::ARRAY);
 }
 
 void mem_delete_array_wrapper(void* storage, const char** module) {
@@ -99,7 +107,7 @@ void mem_delete_array_wrapper(void* storage, const char** module) {
 }
 
 void* mem_stl_allocate(std::size_t size, const MEM_TRACKER_THUNK* tracker) {
-  void* storage = allocate(size, tracker, FORM::CONTAINER);
+  void* storage = allocate(size, tracker, nullptr, FORM::CONTAINER);
   if (storage == nullptr) throw std::bad_alloc();
   return storage;
 }
@@ -139,6 +147,15 @@ MEM_MODULE_STATS mem_stats(const char* module) {
   auto& stats = state().stats;
   auto it = stats.find(module);
   return it == stats.end() ? MEM_MODULE_STATS{} : it->second;
+}
+
+std::vector<MEM_BLOCK_INFO> mem_live_blocks(const char* module) {
+  std::vector<MEM_BLOCK_INFO> blocks;
+  for (const auto& block : state().blocks) {
+    if (block.second.module != module) continue;
+    blocks.push_back(MEM_BLOCK_INFO{block.second.class_name, block.second.line, block.second.file, block.second.size});
+  }
+  return blocks;
 }
 
 std::vector<std::string> mem_registered_modules() { return state().registered; }

@@ -48,7 +48,8 @@ ASM_ARCH_GROUP::ASM_ARCH_GROUP(const ASMDB_ARCH_GROUP_BASE* arch_group) : m_arch
 ASM_ARCH_GROUP::~ASM_ARCH_GROUP() { log_call("destruct ASM_ARCH_GROUP"); }
 
 ASMDB_ARCH_GROUP_BLOCK_TYPE ASM_ARCH_GROUP::get_block_type() {
-  return m_arch_group != nullptr ? m_arch_group->get_block_type() : 0;
+  log_call("ASM_ARCH_GROUP::get_block_type");
+  return m_arch_group != nullptr ? m_arch_group->block_type() : 0;
 }
 
 void ASM_ARCH_GROUP::resolve_index(const CDB_ATOM_NODE* atom, long* index,

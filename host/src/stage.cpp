@@ -4,6 +4,7 @@
 
 #include "asm_model.h"
 #include "asmhost_stage.h"
+#include "astr_strings.h"
 #include "cdb_atom.h"
 #include "mem_memory.h"
 #include "msg_message.h"
@@ -79,6 +80,7 @@ bool SETTING_READER::get_cga_uint_data(CDB_ATOM_NODE* atom, int cga_id, unsigned
 HOST::HOST() : m_proxy{&m_device_info, &m_ddb} {
   clear_call_log();
   msg_clear_debug_messages();
+  astr_clear_user_strings();
   mem_fail_reset();
   ASM_MODEL::s_cga_interface = &m_reader;
   ASM_MODEL::s_chip_model = &m_chip_model;
