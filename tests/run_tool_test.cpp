@@ -21,18 +21,38 @@ struct TOOL_RUN {
   std::string err;
 };
 
-TOOL_RUN run_args(const std::vector<std::string>& args) {
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = setmap_run::run_tool(args, out, err);
-  return TOOL_RUN{status, out.str(), err.str()};
+// Runs go through the fixture's host: a host of the tool's own would null the host statics when it goes,
+// while the fixture's host is still alive.
+class RunToolTest : public HostTest {
+ protected:
+  TOOL_RUN run_args(const std::vector<std::string>& args) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = setmap_run::run_tool(args, out, err, host);
+    return TOOL_RUN{status, out.str(), err.str()};
+  }
+
+  TOOL_RUN run_text(const std::string& text, bool json = false) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = setmap_run::run_design_text(text, "design.json", json, out, err, host);
+    return TOOL_RUN{status, out.str(), err.str()};
+  }
+};
+
+// A text file as the test reads it, whatever line ends the checkout gave it.
+std::string read_text_file(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  std::string result = text.str();
+  result.erase(std::remove(result.begin(), result.end(), '\r'), result.end());
+  return result;
 }
 
-TOOL_RUN run_text(const std::string& text, bool json = false) {
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = setmap_run::run_design_text(text, "design.json", json, out, err);
-  return TOOL_RUN{status, out.str(), err.str()};
+// The repository's examples directory, found from this file's place in the source tree.
+std::filesystem::path examples_dir() {
+  return std::filesystem::path(__FILE__).parent_path().parent_path() / "examples";
 }
 
 // A directory of its own under the system's temporary directory, removed at the end.
@@ -66,7 +86,7 @@ struct BAD_DESIGN {
 };
 
 // Every fault stops the tool before anything runs: exit 1, one message naming the place, no output.
-TEST_F(HostTest, BadDesignsExitOneWithTheFileAndThePlaceOfTheFault) {
+TEST_F(RunToolTest, BadDesignsExitOneWithTheFileAndThePlaceOfTheFault) {
   const BAD_DESIGN cases[] = {
       {"{\n  \"family\": 8\n  \"device\": 1\n}",
        "line 3, column 10: invalid JSON: syntax error while parsing object - unexpected string literal; expected '}'"},
@@ -74,6 +94,9 @@ TEST_F(HostTest, BadDesignsExitOneWithTheFileAndThePlaceOfTheFault) {
        "line 1, column 1: invalid JSON: syntax error while parsing value - unexpected end of input; expected "
        "'[', '{', or a literal"},
       {"[1, 2]", "a design is a JSON object, found an array"},
+      {R"({"family": 1e400})", "invalid JSON: number overflow parsing '1e400'"},
+      {R"({"atoms": [{"name": "a", "gid": 1, "settings": {"424": {"int": -1e400}}}]})",
+       "invalid JSON: number overflow parsing '-1e400'"},
       {R"({"family": "8"})", R"(family: expected an integer from -2147483648 to 2147483647, found "8")"},
       {R"({"famly": 8})",
        R"(famly: unknown key "famly" (known keys: family, device, enum_names, device_db, atoms, arch_groups))"},
@@ -172,7 +195,8 @@ TEST_F(HostTest, BadDesignsExitOneWithTheFileAndThePlaceOfTheFault) {
   };
   for (const BAD_DESIGN& c : cases) {
     SCOPED_TRACE(c.text);
-    const TOOL_RUN run = run_text(c.text);
+    TOOL_RUN run{-1, "", ""};
+    EXPECT_NO_THROW(run = run_text(c.text));
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, std::string("design.json: ") + c.message + "\n");
     EXPECT_EQ(run.out, "");
@@ -180,7 +204,7 @@ TEST_F(HostTest, BadDesignsExitOneWithTheFileAndThePlaceOfTheFault) {
   }
 }
 
-TEST_F(HostTest, DesignFilesAreReadFromDiskAndNamedInMessages) {
+TEST_F(RunToolTest, DesignFilesAreReadFromDiskAndNamedInMessages) {
   const TEMP_DIR dir;
   const std::string good =
       dir.write("good.json",
@@ -211,7 +235,7 @@ struct BAD_ARGUMENTS {
   const char* message;  // the first line on standard error
 };
 
-TEST_F(HostTest, BadArgumentsExitOneWithTheArgumentAndTheUsage) {
+TEST_F(RunToolTest, BadArgumentsExitOneWithTheArgumentAndTheUsage) {
   const BAD_ARGUMENTS cases[] = {
       {{}, "setmap-run: no design file given"},
       {{"--jsn", "d.json"}, R"(setmap-run: argument 1: unknown option "--jsn")"},
@@ -241,7 +265,7 @@ TEST_F(HostTest, BadArgumentsExitOneWithTheArgumentAndTheUsage) {
   }
 }
 
-TEST_F(HostTest, MissingKeysTakeTheirDefaults) {
+TEST_F(RunToolTest, MissingKeysTakeTheirDefaults) {
   const setmap_run::DESIGN design = setmap_run::parse_design(
       R"({"atoms": [{"name": "a", "gid": 1, "inputs": [{"port": 9, "connected": false}]}],
           "arch_groups": [{"type": 3432, "atoms": [{"atom": "a"}, {"atom": "a"}]},
@@ -262,7 +286,7 @@ TEST_F(HostTest, MissingKeysTakeTheirDefaults) {
 }
 
 // What the cross-block models query reaches the host as the design describes it.
-TEST_F(HostTest, StagingInstallsDeviceDataAtomsAndUserStrings) {
+TEST_F(RunToolTest, StagingInstallsDeviceDataAtomsAndUserStrings) {
   const setmap_run::DESIGN design = setmap_run::parse_design(R"({
     "family": 48, "device": 427,
     "enum_names": {"CDB_FALSE_TRUE_ENUM": {"0": "off", "1": "on"}},
@@ -349,7 +373,7 @@ TEST_F(HostTest, StagingInstallsDeviceDataAtomsAndUserStrings) {
   EXPECT_EQ(pll->find_setting(5023, SETTING_KIND::INT), nullptr) << "one kind per setting";
 }
 
-TEST_F(HostTest, OutputFormatsShowEveryWriteKindAndTheInternalError) {
+TEST_F(RunToolTest, OutputFormatsShowEveryWriteKindAndTheInternalError) {
   setmap_run::RUN_RESULT result;
   result.writes.push_back({3432, "pll0", {ASMDB_SETTING_STREAMS::OP::VALUE, 2, 0, 3, ""}});
   result.writes.push_back({3707, "pipe0", {ASMDB_SETTING_STREAMS::OP::BIT, 7, 1, 1, ""}});
@@ -394,7 +418,7 @@ TEST_F(HostTest, OutputFormatsShowEveryWriteKindAndTheInternalError) {
 
 // A plain group keeps the host's query_atom (0): it gets no atoms and is deleted after its atoms;
 // a type without a model is skipped with a note.
-TEST_F(HostTest, PlainAndNullGroupsRunWithoutWrites) {
+TEST_F(RunToolTest, PlainAndNullGroupsRunWithoutWrites) {
   const char* text = R"({"atoms": [{"name": "a", "gid": 1}],
     "arch_groups": [{"type": 3156, "atoms": [{"atom": "a", "index": 0}]}, {"type": 3157, "atoms": [{"atom": "a"}]}]})";
   const setmap_run::DESIGN design = setmap_run::parse_design(text, "design.json");
@@ -431,7 +455,7 @@ constexpr char CLEAN_DESIGN[] = R"({
     {"type": 3156, "atoms": [{"atom": "pll0", "index": 2}]}
   ]})";
 
-TEST_F(HostTest, CleanRunPrintsEveryWriteInCallOrder) {
+TEST_F(RunToolTest, CleanRunPrintsEveryWriteInCallOrder) {
   TOOL_RUN run = run_text(CLEAN_DESIGN);
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
@@ -472,7 +496,7 @@ constexpr char FAILING_DESIGN[] = R"({
     {"type": 3156, "atoms": [{"atom": "pll0", "index": 2}]}
   ]})";
 
-TEST_F(HostTest, InternalErrorStopsTheRunAfterTheWritesSoFar) {
+TEST_F(RunToolTest, InternalErrorStopsTheRunAfterTheWritesSoFar) {
   const setmap_run::RUN_RESULT result =
       setmap_run::run_design(setmap_run::parse_design(FAILING_DESIGN, "design.json"), host);
   ASSERT_TRUE(result.error);
@@ -511,7 +535,83 @@ TEST_F(HostTest, InternalErrorStopsTheRunAfterTheWritesSoFar) {
   EXPECT_NE(run.err.find("internal error: Failed to get time data from atom."), std::string::npos);
 }
 
-TEST_F(HostTest, DispatchListsTheOutcomeOfEveryTypeInTheRange) {
+// Needs the counter time model and the multi-setting bit-vector model, whose constructor rejects family 9.
+constexpr char CREATION_FAILING_DESIGN[] = R"({
+  "family": 9,
+  "atoms": [{"name": "pll0", "gid": 17, "settings": {"23": {"time": "150 ps"}}}, {"name": "rx0", "gid": 46}],
+  "arch_groups": [
+    {"type": 3432, "atoms": [{"atom": "pll0", "index": 2}]},
+    {"type": 3583, "atoms": [{"atom": "rx0", "index": 31}]},
+    {"type": 3432, "atoms": [{"atom": "pll0", "index": 4}]}
+  ]})";
+
+TEST_F(RunToolTest, InternalErrorWhileAModelIsMadeNamesTheArchGroup) {
+  const setmap_run::RUN_RESULT result =
+      setmap_run::run_design(setmap_run::parse_design(CREATION_FAILING_DESIGN, "design.json"), host);
+  ASSERT_TRUE(result.error);
+  const setmap_run::INTERNAL_ERROR& error = *result.error;
+  EXPECT_EQ(error.text, "unknown family for HSSI MANU_TO_BITVEC");
+  EXPECT_EQ(error.module, "SETMAP");
+  EXPECT_EQ(error.file, "comp/setmap/setmap_korvan_hd_dpip_manu_to_bitvec.cpp");
+  EXPECT_GT(error.line, 0);
+  EXPECT_EQ(error.place, "arch_groups[1]");
+  EXPECT_EQ(error.type, 3583);
+  EXPECT_EQ(error.atom, "");
+  ASSERT_EQ(result.writes.size(), 1u);
+  const std::vector<std::string>& log = asmhost::call_log();
+  // The half-made model is undone as well, and the third group never runs.
+  EXPECT_EQ(std::count(log.begin(), log.end(), "construct ASM_ARCH_GROUP"), 2);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "destruct ASM_ARCH_GROUP"), 2);
+  const std::string line = std::to_string(error.line);
+
+  TOOL_RUN run = run_text(CREATION_FAILING_DESIGN);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "3432 pll0 2 value 3\n");
+  EXPECT_EQ(run.err,
+            "design.json: arch_groups[1] (type 3583): internal error: unknown family for HSSI MANU_TO_BITVEC (module "
+            "SETMAP, file comp/setmap/setmap_korvan_hd_dpip_manu_to_bitvec.cpp, line " +
+                line + ")\n");
+
+  run = run_text(CREATION_FAILING_DESIGN, true);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out,
+            "[\n"
+            R"(  {"type":3432,"atom":"pll0","index":2,"op":"value","value":3},)"
+            "\n"
+            R"(  {"internal_error":{"text":"unknown family for HSSI MANU_TO_BITVEC","module":"SETMAP",)"
+            R"("file":"comp/setmap/setmap_korvan_hd_dpip_manu_to_bitvec.cpp","line":)" +
+                line + "}}\n]\n");
+  EXPECT_NE(run.err.find("design.json: arch_groups[1] (type 3583): internal error: "), std::string::npos);
+}
+
+// A run on the caller's host leaves that host installed, so the caller can go on using it.
+TEST_F(RunToolTest, RunsOnTheCallersHostLeaveItInstalled) {
+  const auto expect_installed = [](int family) {
+    EXPECT_NE(ASM_MODEL::s_cga_interface, nullptr);
+    EXPECT_NE(ASM_MODEL::s_chip_model, nullptr);
+    EXPECT_NE(ASM_MODEL::s_tq_model, nullptr);
+    EXPECT_NE(ASM_MODEL::s_ddb_proxy, nullptr);
+    EXPECT_NE(ASM_MODEL::s_dirt, nullptr);
+    EXPECT_EQ(ASM_MODEL::s_base_family, family);
+  };
+  EXPECT_EQ(run_text(CLEAN_DESIGN).status, 0);
+  expect_installed(8);
+  EXPECT_EQ(run_text(CREATION_FAILING_DESIGN, true).status, 2);
+  expect_installed(9);
+  EXPECT_EQ(run_args({"--dispatch", "3432", "3433"}).status, 0);
+  expect_installed(9);
+  ASSERT_NE(ASM_MODEL::s_cga_interface, nullptr);
+
+  // The host still serves a run of its own after the tool's runs.
+  const setmap_run::RUN_RESULT result =
+      setmap_run::run_design(setmap_run::parse_design(FAILING_DESIGN, "design.json"), host);
+  ASSERT_TRUE(result.error);
+  EXPECT_EQ(result.error->text, "Failed to get time data from atom.");
+  ASSERT_EQ(result.writes.size(), 1u);
+  EXPECT_EQ(result.writes[0].write.value, 3);
+}
+
+TEST_F(RunToolTest, DispatchListsTheOutcomeOfEveryTypeInTheRange) {
   TOOL_RUN run = run_args({"--dispatch", "3155", "3157"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, "3155 null\n3156 ASM_ARCH_GROUP\n3157 null\n");
@@ -526,22 +626,29 @@ TEST_F(HostTest, DispatchListsTheOutcomeOfEveryTypeInTheRange) {
 }
 
 // Needs the counter time model.
-TEST_F(HostTest, DispatchNamesModelClasses) {
+TEST_F(RunToolTest, DispatchNamesModelClasses) {
   const TOOL_RUN run = run_args({"--dispatch", "3432", "3433"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, "3432 SETMAP_PL_CCNT_CGA_TIME_TO_BCM_REG\n3433 SETMAP_PL_CCNT_CGA_TIME_TO_BCM_REG\n");
 }
 
-// The bundled example runs cleanly; types whose models are not built yet are skipped with a note.
-TEST_F(HostTest, ExampleDesignRunsCleanly) {
-  const std::filesystem::path example =
-      std::filesystem::path(__FILE__).parent_path().parent_path() / "examples" / "design.json";
+// The bundled example runs cleanly and prints what examples/design.out holds; types whose models are not
+// built yet are skipped with a note.
+TEST_F(RunToolTest, ExampleDesignRunsCleanly) {
+  const std::filesystem::path example = examples_dir() / "design.json";
+  const std::filesystem::path expected = examples_dir() / "design.out";
   if (!std::filesystem::exists(example)) GTEST_SKIP() << "no example at " << example.string();
+  ASSERT_TRUE(std::filesystem::exists(expected)) << "no expected output at " << expected.string();
+  const std::string golden = read_text_file(expected);
+  ASSERT_FALSE(golden.empty());
   for (const bool json : {false, true}) {
     std::vector<std::string> args = {example.string()};
     if (json) args.push_back("--json");
     const TOOL_RUN run = run_args(args);
     EXPECT_EQ(run.status, 0) << run.err;
+    if (!json) {
+      EXPECT_EQ(run.out, golden);
+    }
     std::istringstream notes(run.err);
     for (std::string note; std::getline(notes, note);) {
       EXPECT_NE(note.find("has no model; skipped"), std::string::npos) << note;

@@ -184,6 +184,13 @@ class LOADER {
       const std::string detail = colon == std::string::npos ? what : what.substr(colon + 2);
       const std::string where = at == std::string::npos ? "" : what.substr(at + 4, colon - at - 4) + ": ";
       throw DESIGN_ERROR(m_file + ": " + where + "invalid JSON: " + one_line(detail));
+    } catch (const JSON::exception& error) {
+      // Such as a number beyond the range of a double; these carry no position.
+      const std::string what = error.what();
+      const std::size_t tag = what.find("] ");
+      const bool tagged = what.rfind("[json.exception.", 0) == 0 && tag != std::string::npos;
+      const std::string detail = tagged ? what.substr(tag + 2) : what;
+      throw DESIGN_ERROR(m_file + ": invalid JSON: " + one_line(detail));
     }
     if (duplicates.found()) fail(duplicates.place(), "duplicate key: an object holds each key once");
     return root;

@@ -62,8 +62,7 @@ INTERNAL_ERROR internal_error_of(const MSG_INTERNAL_ERROR_EXCEPTION& error) {
   return result;
 }
 
-int run_loaded(const DESIGN& design, bool json, std::ostream& out, std::ostream& err) {
-  asmhost::HOST host;
+int run_loaded(const DESIGN& design, bool json, std::ostream& out, std::ostream& err, asmhost::HOST& host) {
   const RUN_RESULT result = run_design(design, host);
   for (const std::string& note : result.notes) err << note << "\n";
   out << (json ? format_json(result) : format_text(result));
@@ -73,8 +72,8 @@ int run_loaded(const DESIGN& design, bool json, std::ostream& out, std::ostream&
   return 2;
 }
 
+// Lists on the installed host, as it stands.
 int run_dispatch(std::int64_t from, std::int64_t to, std::ostream& out, std::ostream& err) {
-  asmhost::HOST host;
   for (std::int64_t type = from; type <= to; ++type) {
     const ASMDB_ARCH_GROUP_BASE descriptor(static_cast<int>(type), 0);
     try {
@@ -233,6 +232,12 @@ std::string outcome_name(const ASM_ARCH_GROUP* model) {
 }
 
 int run_design_text(const std::string& text, const std::string& file, bool json, std::ostream& out, std::ostream& err) {
+  asmhost::HOST host;
+  return run_design_text(text, file, json, out, err, host);
+}
+
+int run_design_text(const std::string& text, const std::string& file, bool json, std::ostream& out, std::ostream& err,
+                    asmhost::HOST& host) {
   DESIGN design;
   try {
     design = parse_design(text, file);
@@ -240,10 +245,15 @@ int run_design_text(const std::string& text, const std::string& file, bool json,
     err << error.what() << "\n";
     return 1;
   }
-  return run_loaded(design, json, out, err);
+  return run_loaded(design, json, out, err, host);
 }
 
 int run_tool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  asmhost::HOST host;
+  return run_tool(args, out, err, host);
+}
+
+int run_tool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, asmhost::HOST& host) {
   const auto bad = [&err](const std::string& message) {
     err << "setmap-run: " << message << "\n" << USAGE;
     return 1;
@@ -307,7 +317,7 @@ int run_tool(const std::vector<std::string>& args, std::ostream& out, std::ostre
     err << error.what() << "\n";
     return 1;
   }
-  return run_loaded(design, json, out, err);
+  return run_loaded(design, json, out, err, host);
 }
 
 }  // namespace setmap_run

@@ -51,10 +51,16 @@ std::string format_internal_error(const std::string& design_file, const INTERNAL
 // The class name of a factory object, "ASM_ARCH_GROUP" for a plain group, "null" for none.
 std::string outcome_name(const ASM_ARCH_GROUP* model);
 
-// Runs a design text as "setmap-run FILE [--json]" does; file names the design in messages.
+// Runs a design text as "setmap-run FILE [--json]" does, on a host of its own; file names the design in messages.
 int run_design_text(const std::string& text, const std::string& file, bool json, std::ostream& out, std::ostream& err);
-// The whole tool; args are the arguments after the program name. Returns the exit status:
+// The whole tool on a host of its own; args are the arguments after the program name. Returns the exit status:
 // 0 success, 1 bad arguments or design, 2 internal error.
 int run_tool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// The same on the caller's host, which stays installed afterwards (a second host would null the host
+// statics when it goes). The host should be fresh: staging adds to its device data.
+int run_design_text(const std::string& text, const std::string& file, bool json, std::ostream& out, std::ostream& err,
+                    asmhost::HOST& host);
+int run_tool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, asmhost::HOST& host);
 
 }  // namespace setmap_run
