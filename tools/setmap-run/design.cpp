@@ -347,18 +347,25 @@ void read_device_db(const LOADER& l, const JSON& value, const PLACE& place, DESI
       db.elements.push_back({int_key(item.key(), kind_at, "kind"), l.gids(item.value(), kind_at)});
     }
   }
-  if (const JSON* locations = l.find(value, "locations")) {
-    const PLACE at = place.key("locations");
-    for (const auto& item : l.map(*locations, at).items()) {
+  // name: gid -> {key -> integer from low to high}; add takes each entry.
+  const auto gid_table = [&](const char* name, const char* key_what, std::int64_t low, std::int64_t high, auto add) {
+    const JSON* table = l.find(value, name);
+    if (table == nullptr) return;
+    const PLACE at = place.key(name);
+    for (const auto& item : l.map(*table, at).items()) {
       const PLACE gid_at = at.key(item.key());
       const std::uint32_t gid = gid_key(item.key(), gid_at);
-      for (const auto& component : l.map(item.value(), gid_at).items()) {
-        const PLACE component_at = gid_at.key(component.key());
-        db.locations.push_back({gid, int_key(component.key(), component_at, "component"),
-                                static_cast<int>(l.integer(component.value(), component_at, INT32_LOW, INT32_HIGH))});
+      for (const auto& entry : l.map(item.value(), gid_at).items()) {
+        const PLACE entry_at = gid_at.key(entry.key());
+        // The key is checked before the value.
+        const int key = int_key(entry.key(), entry_at, key_what);
+        add(gid, key, l.integer(entry.value(), entry_at, low, high));
       }
     }
-  }
+  };
+  gid_table("locations", "component", INT32_LOW, INT32_HIGH, [&](std::uint32_t gid, int component, std::int64_t v) {
+    db.locations.push_back({gid, component, static_cast<int>(v)});
+  });
   if (const JSON* die_info = l.find(value, "die_info")) db.die_info = l.boolean(*die_info, place.key("die_info"));
   if (const JSON* names = l.find(value, "subblock_names")) {
     const PLACE at = place.key("subblock_names");
@@ -367,30 +374,12 @@ void read_device_db(const LOADER& l, const JSON& value, const PLACE& place, DESI
       db.subblock_names.push_back({gid_key(item.key(), gid_at), l.text(item.value(), gid_at)});
     }
   }
-  if (const JSON* containers = l.find(value, "containers")) {
-    const PLACE at = place.key("containers");
-    for (const auto& item : l.map(*containers, at).items()) {
-      const PLACE gid_at = at.key(item.key());
-      const std::uint32_t gid = gid_key(item.key(), gid_at);
-      for (const auto& kind : l.map(item.value(), gid_at).items()) {
-        const PLACE kind_at = gid_at.key(kind.key());
-        db.containers.push_back({gid, int_key(kind.key(), kind_at, "kind"),
-                                 static_cast<std::uint32_t>(l.integer(kind.value(), kind_at, 0, UINT32_HIGH))});
-      }
-    }
-  }
-  if (const JSON* indexes = l.find(value, "block_indexes")) {
-    const PLACE at = place.key("block_indexes");
-    for (const auto& item : l.map(*indexes, at).items()) {
-      const PLACE gid_at = at.key(item.key());
-      const std::uint32_t gid = gid_key(item.key(), gid_at);
-      for (const auto& block_type : l.map(item.value(), gid_at).items()) {
-        const PLACE type_at = gid_at.key(block_type.key());
-        db.block_indexes.push_back({gid, int_key(block_type.key(), type_at, "block type"),
-                                    static_cast<int>(l.integer(block_type.value(), type_at, INT32_LOW, INT32_HIGH))});
-      }
-    }
-  }
+  gid_table("containers", "kind", 0, UINT32_HIGH, [&](std::uint32_t gid, int kind, std::int64_t v) {
+    db.containers.push_back({gid, kind, static_cast<std::uint32_t>(v)});
+  });
+  gid_table("block_indexes", "block type", INT32_LOW, INT32_HIGH, [&](std::uint32_t gid, int type, std::int64_t v) {
+    db.block_indexes.push_back({gid, type, static_cast<int>(v)});
+  });
   if (const JSON* channels = l.find(value, "channel_indexes")) {
     const PLACE at = place.key("channel_indexes");
     for (const auto& item : l.map(*channels, at).items()) {
