@@ -39,7 +39,6 @@ void SETMAP_TRANSCEIVER_MODEL::process_enum_str(CDB_ATOM_NODE* atom, ASMDB_SETTI
                                                 const SETMAP_ENUM_STR_TABLE& table, SETMAP_INDEX_FORM form,
                                                 const SETMAP_SITE& site) {
   const int type = m_arch_group->get_type();
-  SETMAP_STRING value;
   const long index = atom_index(atom, form);
   if (index == -1) return;
   const SETMAP_ENUM_STR_ROW* row = setmap_find_type(table.rows, table.row_count, type);
@@ -56,8 +55,7 @@ void SETMAP_TRANSCEIVER_MODEL::process_enum_str(CDB_ATOM_NODE* atom, ASMDB_SETTI
     if (choice == nullptr) setmap_report(site, "Cannot get equivalent value for unknown cga");
     user_string = choice->user_string;
   }
-  value = user_string(enum_value);
-  mux_select_cga_enum(static_cast<unsigned long>(index), value, streams);
+  mux_select_cga_enum(static_cast<unsigned long>(index), user_string(enum_value), streams);
 }
 
 void SETMAP_TRANSCEIVER_MODEL::process_bitvec(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams,

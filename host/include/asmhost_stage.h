@@ -18,6 +18,19 @@ namespace asmhost {
 ASMHOST_API void log_call(const std::string& line);
 ASMHOST_API const std::vector<std::string>& call_log();
 ASMHOST_API void clear_call_log();
+// On by default. Off, no call builds or keeps a log line: the run tool's and the benchmarks' host.
+ASMHOST_API void set_call_log_enabled(bool enabled);
+ASMHOST_API bool call_log_enabled();
+
+}  // namespace asmhost
+
+// Logs a line built only while the call log is on.
+#define ASMHOST_LOG_CALL(line)                                    \
+  do {                                                            \
+    if (::asmhost::call_log_enabled()) ::asmhost::log_call(line); \
+  } while (false)
+
+namespace asmhost {
 
 // Answers from the settings store of each atom.
 class ASMHOST_API SETTING_READER : public CGA_INTERFACE {
@@ -31,7 +44,7 @@ class ASMHOST_API SETTING_READER : public CGA_INTERFACE {
 };
 
 // Owns the host services and installs them in the ASM_MODEL statics for its lifetime.
-// Constructing it clears the call log, the debug messages, the user strings given and any
+// Constructing it clears the call log and turns it on, and clears the debug messages, the user strings given and any
 // allocation failure set up.
 class ASMHOST_API HOST {
  public:

@@ -5,15 +5,13 @@
 #include "asmhost_stage.h"
 #include "dev_device.h"
 
-using asmhost::log_call;
-
 DEV_DEVICE_ENUM DEV_BASIC_INFO::get_device_enum() const {
-  log_call("get_device_enum");
+  ASMHOST_LOG_CALL("get_device_enum");
   return m_device;
 }
 
 DEV_ELEMENT_DESC* DEV_BASIC_INFO::get_element_by_enum(DEV_ELEMENT_ENUM kind) const {
-  log_call("get_element_by_enum " + std::to_string(kind));
+  ASMHOST_LOG_CALL("get_element_by_enum " + std::to_string(kind));
   auto it = m_elements.find(kind);
   return it == m_elements.end() ? nullptr : &it->second;
 }
@@ -29,7 +27,7 @@ DEV_LOCATION::~DEV_LOCATION() = default;
 int& DEV_LOCATION::operator[](DEV_LOCATION_ENUM component) { return m_components[component]; }
 
 const DYGR_BLK_SUBBLOCK_INFO& DYGR_PLACE_INFO::get_subblock_info(unsigned gid) const {
-  log_call("get_subblock_info " + std::to_string(gid));
+  ASMHOST_LOG_CALL("get_subblock_info " + std::to_string(gid));
   auto it = m_subblocks.find(gid);
   return it == m_subblocks.end() ? m_none : it->second;
 }
@@ -39,25 +37,25 @@ void DYGR_PLACE_INFO::set_subblock_name(unsigned gid, const std::string& name) {
 const DYGR_PLACE_INFO* DYGR_DIE_INFO::get_place_info() const { return &m_place; }
 
 void DDB_QUERY::get_location(std::uint32_t gid, DEV_LOCATION* out) const {
-  log_call("get_location " + std::to_string(gid));
+  ASMHOST_LOG_CALL("get_location " + std::to_string(gid));
   auto it = m_locations.find(gid);
   if (it == m_locations.end() || out == nullptr) return;
   for (const auto& component : it->second) (*out)[component.first] = component.second;
 }
 
 unsigned DDB_QUERY::get_element_count(const DEV_ELEMENT_DESC* desc) const {
-  log_call("get_element_count " + std::to_string(desc != nullptr ? desc->kind() : -1));
+  ASMHOST_LOG_CALL("get_element_count " + std::to_string(desc != nullptr ? desc->kind() : -1));
   return desc == nullptr ? 0u : static_cast<unsigned>(desc->gids().size());
 }
 
 std::uint32_t DDB_QUERY::get_element_gid(const DEV_ELEMENT_DESC* desc, unsigned i) const {
-  log_call("get_element_gid " + std::to_string(desc != nullptr ? desc->kind() : -1) + " " + std::to_string(i));
+  ASMHOST_LOG_CALL("get_element_gid " + std::to_string(desc != nullptr ? desc->kind() : -1) + " " + std::to_string(i));
   if (desc == nullptr || i >= desc->gids().size()) return DEV_ILLEGAL_GLOBAL_ID;
   return desc->gids()[i];
 }
 
 const DYGR_DIE_INFO* DDB_QUERY::get_die_info() const {
-  log_call("get_die_info");
+  ASMHOST_LOG_CALL("get_die_info");
   return m_has_die_info ? &m_die : nullptr;
 }
 
@@ -66,13 +64,13 @@ void DDB_QUERY::set_location(std::uint32_t gid, DEV_LOCATION_ENUM component, int
 }
 
 int ASMCC_CHIP_MODEL::get_block_index_of_gid(std::uint32_t gid, int block_type) const {
-  log_call("get_block_index_of_gid " + std::to_string(gid) + " " + std::to_string(block_type));
+  ASMHOST_LOG_CALL("get_block_index_of_gid " + std::to_string(gid) + " " + std::to_string(block_type));
   auto it = m_block_indexes.find(std::make_pair(gid, block_type));
   return it == m_block_indexes.end() ? -1 : it->second;
 }
 
 std::uint32_t ASMCC_CHIP_MODEL::get_container_gid(std::uint32_t gid, DEV_ELEMENT_ENUM kind, int /*unused*/) const {
-  log_call("get_container_gid " + std::to_string(gid) + " " + std::to_string(kind));
+  ASMHOST_LOG_CALL("get_container_gid " + std::to_string(gid) + " " + std::to_string(kind));
   auto it = m_containers.find(std::make_pair(gid, kind));
   return it == m_containers.end() ? DEV_ILLEGAL_GLOBAL_ID : it->second;
 }
@@ -86,7 +84,7 @@ void ASMCC_CHIP_MODEL::set_container(std::uint32_t gid, DEV_ELEMENT_ENUM kind, s
 }
 
 unsigned long ASMTQ_28NM_BASE_MODEL::get_hssi_channel_index(unsigned gid) const {
-  log_call("get_hssi_channel_index " + std::to_string(gid));
+  ASMHOST_LOG_CALL("get_hssi_channel_index " + std::to_string(gid));
   auto it = m_channels.find(gid);
   return it == m_channels.end() ? 0ul : it->second;
 }

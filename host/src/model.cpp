@@ -5,8 +5,6 @@
 #include "asmhost_stage.h"
 #include "cdb_atom.h"
 
-using asmhost::log_call;
-
 CGA_INTERFACE* ASM_MODEL::s_cga_interface = nullptr;
 ASMCC_CHIP_MODEL* ASM_MODEL::s_chip_model = nullptr;
 ASMTQ_MODEL_BASE* ASM_MODEL::s_tq_model = nullptr;
@@ -42,13 +40,13 @@ void ASM_MODEL::resolve_index(const CDB_ATOM_NODE* /*atom*/, long* /*index*/,
 ASMDB_ARCH_GROUP_BLOCK_TYPE ASM_MODEL::get_block_type() { return 0; }
 
 ASM_ARCH_GROUP::ASM_ARCH_GROUP(const ASMDB_ARCH_GROUP_BASE* arch_group) : m_arch_group(arch_group) {
-  log_call("construct ASM_ARCH_GROUP");
+  ASMHOST_LOG_CALL("construct ASM_ARCH_GROUP");
 }
 
-ASM_ARCH_GROUP::~ASM_ARCH_GROUP() { log_call("destruct ASM_ARCH_GROUP"); }
+ASM_ARCH_GROUP::~ASM_ARCH_GROUP() { ASMHOST_LOG_CALL("destruct ASM_ARCH_GROUP"); }
 
 ASMDB_ARCH_GROUP_BLOCK_TYPE ASM_ARCH_GROUP::get_block_type() {
-  log_call("ASM_ARCH_GROUP::get_block_type");
+  ASMHOST_LOG_CALL("ASM_ARCH_GROUP::get_block_type");
   return m_arch_group != nullptr ? m_arch_group->block_type() : 0;
 }
 
@@ -59,22 +57,23 @@ void ASM_ARCH_GROUP::resolve_index(const CDB_ATOM_NODE* atom, long* index,
     *index = found;
     *block_type = m_arch_group->block_type();
   }
-  log_call("resolve_index " + (atom != nullptr ? atom->name() : std::string("null")) + " -> " + std::to_string(*index));
+  ASMHOST_LOG_CALL("resolve_index " + (atom != nullptr ? atom->name() : std::string("null")) + " -> " +
+                   std::to_string(*index));
 }
 
 void ASM_ARCH_GROUP::mux_select(unsigned long index, unsigned long value, ASMDB_SETTING_STREAMS& streams) {
-  log_call("mux_select " + std::to_string(index) + " " + std::to_string(value));
+  ASMHOST_LOG_CALL("mux_select " + std::to_string(index) + " " + std::to_string(value));
   streams.write_value(index, value);
 }
 
 void ASM_ARCH_GROUP::mux_select(unsigned long index, unsigned long bit, bool value, ASMDB_SETTING_STREAMS& streams) {
-  log_call("mux_select_bit " + std::to_string(index) + " " + std::to_string(bit) + " " + (value ? "1" : "0"));
+  ASMHOST_LOG_CALL("mux_select_bit " + std::to_string(index) + " " + std::to_string(bit) + " " + (value ? "1" : "0"));
   streams.write_bit(index, bit, value);
 }
 
 void ASM_ARCH_GROUP::mux_select_cga_enum(unsigned long index, std::string_view value, ASMDB_SETTING_STREAMS& streams) {
   const std::string text(value);
-  log_call("mux_select_cga_enum " + std::to_string(index) + " " + text);
+  ASMHOST_LOG_CALL("mux_select_cga_enum " + std::to_string(index) + " " + text);
   streams.write_string(index, text);
 }
 

@@ -4,18 +4,16 @@
 #include "asmdb_setting.h"
 #include "asmhost_stage.h"
 
-using asmhost::log_call;
-
 ASMDB_ARCH_GROUP_BASE::ASMDB_ARCH_GROUP_BASE(ASMDB_ARCH_GROUP_TYPE type, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type)
     : m_type(type), m_block_type(block_type) {}
 
 ASMDB_ARCH_GROUP_TYPE ASMDB_ARCH_GROUP_BASE::get_type() const {
-  log_call("get_type");
+  ASMHOST_LOG_CALL("get_type");
   return m_type;
 }
 
 ASMDB_ARCH_GROUP_BLOCK_TYPE ASMDB_ARCH_GROUP_BASE::get_block_type() const {
-  log_call("get_block_type");
+  ASMHOST_LOG_CALL("get_block_type");
   return m_block_type;
 }
 
@@ -39,17 +37,17 @@ void ASMDB_SETTING_STREAMS::write_string(unsigned long index, const std::string&
 }
 
 int ASMDB_INDEX_DDATA::get_count() const {
-  log_call("get_count");
+  ASMHOST_LOG_CALL("get_count");
   return static_cast<int>(m_gids.size());
 }
 
 std::uint32_t ASMDB_INDEX_DDATA::get_gid(int i) const {
-  log_call("get_gid " + std::to_string(i));
+  ASMHOST_LOG_CALL("get_gid " + std::to_string(i));
   return i >= 0 && static_cast<std::size_t>(i) < m_gids.size() ? m_gids[static_cast<std::size_t>(i)] : 0xFFFFFFFFu;
 }
 
 const ASMDB_INDEX_DDATA* ASMDB_INDEX_CACHE::get_ddata(int id) const {
-  log_call("get_ddata " + std::to_string(id));
+  ASMHOST_LOG_CALL("get_ddata " + std::to_string(id));
   auto it = m_ddata.find(id);
   return it == m_ddata.end() ? nullptr : &it->second;
 }
@@ -60,7 +58,7 @@ void ASMDB_INDEX_CACHE::set_ddata(int id, std::vector<std::uint32_t> gids) {
 }
 
 const ASMDB_INDEX_CACHE* ASMDB_DIRT::get_index_cache(int id) const {
-  log_call("get_index_cache " + std::to_string(id));
+  ASMHOST_LOG_CALL("get_index_cache " + std::to_string(id));
   auto it = m_caches.find(id);
   return it == m_caches.end() ? nullptr : &it->second;
 }

@@ -20,20 +20,31 @@ std::vector<std::string>& log_lines() {
   return *lines;
 }
 
+bool& log_enabled() {
+  static bool enabled = true;
+  return enabled;
+}
+
 const SETTING_VALUE* find(CDB_ATOM_NODE* atom, int cga_id, SETTING_KIND kind, const char* read) {
   const SETTING_VALUE* value = atom != nullptr ? atom->find_setting(cga_id, kind) : nullptr;
-  log_call(std::string(read) + " " + (atom != nullptr ? atom->name() : std::string("null")) + " " +
-           std::to_string(cga_id) + (value != nullptr ? " -> true" : " -> false"));
+  ASMHOST_LOG_CALL(std::string(read) + " " + (atom != nullptr ? atom->name() : std::string("null")) + " " +
+                   std::to_string(cga_id) + (value != nullptr ? " -> true" : " -> false"));
   return value;
 }
 
 }  // namespace
 
-void log_call(const std::string& line) { log_lines().push_back(line); }
+void log_call(const std::string& line) {
+  if (log_enabled()) log_lines().push_back(line);
+}
 
 const std::vector<std::string>& call_log() { return log_lines(); }
 
 void clear_call_log() { log_lines().clear(); }
+
+void set_call_log_enabled(bool enabled) { log_enabled() = enabled; }
+
+bool call_log_enabled() { return log_enabled(); }
 
 bool SETTING_READER::get_bitvec_data(CDB_ATOM_NODE* atom, int cga_id, ZEL_BOOL_VECTOR* out) {
   const SETTING_VALUE* value = find(atom, cga_id, SETTING_KIND::BITVEC, "get_bitvec_data");
@@ -79,6 +90,7 @@ bool SETTING_READER::get_cga_uint_data(CDB_ATOM_NODE* atom, int cga_id, unsigned
 
 HOST::HOST() : m_proxy{&m_device_info, &m_ddb} {
   clear_call_log();
+  set_call_log_enabled(true);
   msg_clear_debug_messages();
   astr_clear_user_strings();
   mem_fail_reset();
