@@ -1,35 +1,151 @@
-// Design files: JSON text to a validated design, and a design to host objects.
+// Design files: JSON text to a validated design in one pass, and a design to host objects.
 #include "design.h"
 
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
-#include <fstream>
-#include <initializer_list>
+#include <bitset>
+#include <functional>
+#include <iterator>
 #include <limits>
-#include <map>
-#include <set>
-#include <sstream>
+#include <new>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "astr_strings.h"
+#include "file_read.h"
 
 namespace setmap_run {
 
 namespace {
-
-using JSON = nlohmann::ordered_json;
 
 constexpr std::int64_t INT32_LOW = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t INT32_HIGH = std::numeric_limits<std::int32_t>::max();
 constexpr std::int64_t UINT32_HIGH = std::numeric_limits<std::uint32_t>::max();
 constexpr std::int64_t UINT16_HIGH = std::numeric_limits<std::uint16_t>::max();
 
-const char* const SETTING_KINDS[] = {"time", "enum", "bits", "uint", "int", "bool"};
-const char* const ATOM_FLAGS[] = {"channel_pll", "att", "driver_kind_one", "driver_kind_two"};
+// Arrays and objects nest at most this deep; a design needs five levels.
+constexpr std::size_t MAX_DEPTH = 64;
+// A quoted text longer than QUOTE_LIMIT characters shows its first QUOTE_HEAD characters and its length.
+constexpr std::size_t QUOTE_LIMIT = 80;
+constexpr std::size_t QUOTE_HEAD = 64;
+constexpr std::size_t NOT_FOUND = std::numeric_limits<std::size_t>::max();
 
-bool is_identifier(const std::string& key) {
-  if (key.empty()) return false;
+// ---------------------------------------------------------------------------------------------------------
+// Texts in messages: one line, no raw control characters, no text of unbounded length.
+
+// The length of the UTF-8 sequence at text[at] and its code point; 0 where no valid sequence starts.
+std::size_t utf8_sequence(std::string_view text, std::size_t at, char32_t& code) {
+  const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(at);
+  std::size_t length = 0;
+  char32_t least = 0;
+  if (lead < 0x80) {
+    code = lead;
+    return 1;
+  } else if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+    code = lead & 0x1Fu;
+    least = 0x80;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    code = lead & 0x0Fu;
+    least = 0x800;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    code = lead & 0x07u;
+    least = 0x10000;
+  } else {
+    return 0;
+  }
+  if (text.size() - at < length) return 0;
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((byte(at + i) & 0xC0u) != 0x80) return 0;
+    code = (code << 6) | (byte(at + i) & 0x3Fu);
+  }
+  const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+  return code < least || code > 0x10FFFF || surrogate ? 0 : length;
+}
+
+// C0 and C1 controls, DEL, the line and paragraph separators and the bidirectional overrides.
+bool is_control(char32_t code) {
+  return code < 0x20 || (code >= 0x7F && code <= 0x9F) || code == 0x2028 || code == 0x2029 ||
+         (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+}
+
+void append_hex(std::string& out, const char* prefix, unsigned value, int digits) {
+  static const char HEX[] = "0123456789abcdef";
+  out += prefix;
+  for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) out += HEX[(value >> shift) & 0xFu];
+}
+
+// Appends text with control characters escaped as JSON does (\n, \u001b); with quotes set, also '"' and '\'.
+// A byte that starts no UTF-8 character is shown as \xNN.
+void append_escaped(std::string& out, std::string_view text, bool quotes) {
+  for (std::size_t i = 0; i < text.size();) {
+    char32_t code = 0;
+    const std::size_t length = utf8_sequence(text, i, code);
+    if (length == 0) {
+      append_hex(out, "\\x", static_cast<unsigned char>(text[i]), 2);
+      ++i;
+      continue;
+    }
+    if (quotes && (code == '"' || code == '\\')) {
+      out += '\\';
+      out += static_cast<char>(code);
+    } else if (code == '\b') {
+      out += "\\b";
+    } else if (code == '\f') {
+      out += "\\f";
+    } else if (code == '\n') {
+      out += "\\n";
+    } else if (code == '\r') {
+      out += "\\r";
+    } else if (code == '\t') {
+      out += "\\t";
+    } else if (is_control(code)) {
+      append_hex(out, "\\u", static_cast<unsigned>(code), 4);
+    } else {
+      out.append(text.substr(i, length));
+    }
+    i += length;
+  }
+}
+
+// The number of characters of a text and the bytes of its first head characters; a stray byte counts as one.
+std::size_t count_characters(std::string_view text, std::size_t head, std::size_t& head_bytes) {
+  std::size_t count = 0;
+  head_bytes = text.size();
+  for (std::size_t i = 0; i < text.size(); ++count) {
+    if (count == head) head_bytes = i;
+    char32_t code = 0;
+    const std::size_t length = utf8_sequence(text, i, code);
+    i += length == 0 ? 1 : length;
+  }
+  return count;
+}
+
+// How much of a long text a message shows, and the closing words: "... (N characters)".
+std::string_view shortened(std::string_view text, std::string& tail) {
+  std::size_t head_bytes = 0;
+  const std::size_t characters = count_characters(text, QUOTE_HEAD, head_bytes);
+  if (characters <= QUOTE_LIMIT) return text;
+  tail = "... (" + std::to_string(characters) + " characters)";
+  return text.substr(0, head_bytes);
+}
+
+// A text as a message quotes it: "text", escaped; a long one as "head"... (N characters).
+std::string quote_text(std::string_view text) {
+  std::string tail;
+  const std::string_view shown = shortened(text, tail);
+  std::string out = "\"";
+  append_escaped(out, shown, true);
+  return out + "\"" + tail;
+}
+
+bool is_identifier(std::string_view key) {
+  if (key.empty() || key.size() > QUOTE_LIMIT) return false;
   for (std::size_t i = 0; i < key.size(); ++i) {
     const char c = key[i];
     const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
@@ -39,608 +155,1133 @@ bool is_identifier(const std::string& key) {
   return true;
 }
 
-std::string json_quoted(const std::string& text) {
-  return JSON(text).dump(-1, ' ', false, JSON::error_handler_t::replace);
+// A name as a message shows it: as it is if it is a short identifier, quoted otherwise.
+std::string shown_name(std::string_view name) { return is_identifier(name) ? std::string(name) : quote_text(name); }
+
+// Places in pointer style, such as atoms[2].settings["5023"].enum.
+void append_key(std::string& place, std::string_view key) {
+  if (!is_identifier(key)) {
+    place += "[" + quote_text(key) + "]";
+    return;
+  }
+  if (!place.empty()) place += '.';
+  place += key;
 }
 
-// A value as a message shows it: scalars as written, containers by kind.
-std::string describe(const JSON& value) {
-  if (value.is_object()) return "an object";
-  if (value.is_array()) return "an array";
-  std::string text = value.dump(-1, ' ', false, JSON::error_handler_t::replace);
-  if (text.size() > 40) text = text.substr(0, 37) + "...";
-  return text;
+void append_index(std::string& place, std::size_t index) { place += "[" + std::to_string(index) + "]"; }
+
+std::string join_place(std::string place, std::string_view key) {
+  append_key(place, key);
+  return place;
 }
 
-std::string join(std::initializer_list<const char*> names) {
-  std::string text;
-  for (const char* name : names) text += (text.empty() ? "" : ", ") + std::string(name);
-  return text;
-}
-
-template <std::size_t N>
-bool listed(const char* const (&names)[N], const std::string& name) {
-  for (const char* known : names) {
-    if (name == known) return true;
+// The token that a parser message quotes after marker, escaped and shortened; the rest as it is.
+std::string with_shown_token(const std::string& detail, const std::string& marker, const std::string& token) {
+  const std::size_t at = detail.find(marker);
+  const std::size_t start = at + marker.size();
+  if (at == std::string::npos || detail.compare(start, token.size(), token) != 0 ||
+      detail.compare(start + token.size(), 1, "'") != 0) {
+    std::string out;
+    append_escaped(out, detail, false);
+    return out;
   }
-  return false;
-}
-
-// A place in a design in pointer style, such as atoms[2].settings["5023"].enum.
-class PLACE {
- public:
-  PLACE() = default;
-  PLACE key(const std::string& name) const {
-    if (is_identifier(name)) return PLACE(m_text.empty() ? name : m_text + "." + name);
-    return PLACE(m_text + "[" + json_quoted(name) + "]");
-  }
-  PLACE at(std::size_t i) const { return PLACE(m_text + "[" + std::to_string(i) + "]"); }
-  const std::string& text() const { return m_text; }
-
- private:
-  explicit PLACE(std::string text) : m_text(std::move(text)) {}
-  std::string m_text;
-};
-
-// Finds the first key that an object of the text holds twice, which the parser would take silently.
-class DUPLICATE_KEYS {
- public:
-  bool operator()(int /*depth*/, JSON::parse_event_t event, JSON& parsed) {
-    switch (event) {
-      case JSON::parse_event_t::object_start:
-      case JSON::parse_event_t::array_start:
-        count_element();
-        m_frames.push_back(FRAME{event == JSON::parse_event_t::object_start, {}, {}, 0});
-        break;
-      case JSON::parse_event_t::object_end:
-      case JSON::parse_event_t::array_end:
-        if (!m_frames.empty()) m_frames.pop_back();
-        break;
-      case JSON::parse_event_t::key:
-        if (!m_frames.empty() && parsed.is_string()) {
-          FRAME& frame = m_frames.back();
-          frame.key = parsed.get<std::string>();
-          if (!frame.keys.insert(frame.key).second && !m_found) {
-            m_found = true;
-            m_place = container_place().key(frame.key);
-          }
-        }
-        break;
-      case JSON::parse_event_t::value:
-        count_element();
-        break;
-    }
-    return true;
-  }
-
-  bool found() const { return m_found; }
-  const PLACE& place() const { return m_place; }
-
- private:
-  struct FRAME {
-    bool object;
-    std::set<std::string> keys;
-    std::string key;    // objects: the key of the member being read
-    std::size_t count;  // arrays: elements begun so far
-  };
-
-  void count_element() {
-    if (!m_frames.empty() && !m_frames.back().object) ++m_frames.back().count;
-  }
-
-  // The place of the innermost container.
-  PLACE container_place() const {
-    PLACE place;
-    for (std::size_t i = 0; i + 1 < m_frames.size(); ++i) {
-      place = m_frames[i].object ? place.key(m_frames[i].key) : place.at(m_frames[i].count - 1);
-    }
-    return place;
-  }
-
-  std::vector<FRAME> m_frames;
-  bool m_found = false;
-  PLACE m_place;
-};
-
-// A parser message without its prefix, with control characters escaped so that it stays on one line.
-std::string one_line(const std::string& text) {
+  std::string tail;
+  const std::string_view shown = shortened(token, tail);
   std::string out;
-  for (const char c : text) {
-    if (c == '\n') {
-      out += "\\n";
-    } else if (c == '\r') {
-      out += "\\r";
-    } else if (c == '\t') {
-      out += "\\t";
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      out += '?';
-    } else {
-      out += c;
-    }
-  }
+  append_escaped(out, std::string_view(detail).substr(0, start), false);
+  append_escaped(out, shown, false);
+  out += "'" + tail;
+  append_escaped(out, std::string_view(detail).substr(start + token.size() + 1), false);
   return out;
 }
 
-// Reads a design, failing with the file and the place of the first fault.
-class LOADER {
+// A parser's fault without its prefix: "line L, column C: invalid JSON: ..." where it gives the place.
+std::string parser_fault(const nlohmann::detail::exception& error, const std::string& token) {
+  const std::string what = error.what();
+  if (dynamic_cast<const nlohmann::detail::parse_error*>(&error) != nullptr) {
+    const std::size_t at = what.find(" at line ");
+    const std::size_t colon = at == std::string::npos ? what.find(": ") : what.find(": ", at);
+    const std::string detail = colon == std::string::npos ? what : what.substr(colon + 2);
+    const std::string where = at == std::string::npos ? "" : what.substr(at + 4, colon - at - 4) + ": ";
+    return where + "invalid JSON: " + with_shown_token(detail, "; last read: '", token);
+  }
+  // Such as a number beyond the range of a double; these carry no position.
+  const std::size_t tag = what.find("] ");
+  const bool tagged = what.rfind("[json.exception.", 0) == 0 && tag != std::string::npos;
+  const std::string detail = tagged ? what.substr(tag + 2) : what;
+  return "invalid JSON: " + with_shown_token(detail, "parsing '", token);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Lookups that stay linear in the file.
+
+// Remembers where each key was first given: a short list scanned while small, a hash table beyond.
+template <class K>
+class FIRST_AT {
  public:
-  explicit LOADER(std::string file) : m_file(std::move(file)) {}
-
-  [[noreturn]] void fail(const PLACE& place, const std::string& message) const {
-    throw DESIGN_ERROR(m_file + ": " + (place.text().empty() ? "" : place.text() + ": ") + message);
-  }
-
-  JSON parse(const std::string& text) const {
-    DUPLICATE_KEYS duplicates;
-    JSON root;
-    try {
-      root = JSON::parse(text, [&duplicates](int depth, JSON::parse_event_t event, JSON& parsed) {
-        return duplicates(depth, event, parsed);
-      });
-    } catch (const JSON::parse_error& error) {
-      const std::string what = error.what();
-      const std::size_t at = what.find(" at line ");
-      const std::size_t colon = at == std::string::npos ? what.find(": ") : what.find(": ", at);
-      const std::string detail = colon == std::string::npos ? what : what.substr(colon + 2);
-      const std::string where = at == std::string::npos ? "" : what.substr(at + 4, colon - at - 4) + ": ";
-      throw DESIGN_ERROR(m_file + ": " + where + "invalid JSON: " + one_line(detail));
-    } catch (const JSON::exception& error) {
-      // Such as a number beyond the range of a double; these carry no position.
-      const std::string what = error.what();
-      const std::size_t tag = what.find("] ");
-      const bool tagged = what.rfind("[json.exception.", 0) == 0 && tag != std::string::npos;
-      const std::string detail = tagged ? what.substr(tag + 2) : what;
-      throw DESIGN_ERROR(m_file + ": invalid JSON: " + one_line(detail));
-    }
-    if (duplicates.found()) fail(duplicates.place(), "duplicate key: an object holds each key once");
-    return root;
-  }
-
-  const JSON& object(const JSON& value, const PLACE& place, std::initializer_list<const char*> keys) const {
-    if (!value.is_object()) fail(place, "expected an object, found " + describe(value));
-    for (const auto& item : value.items()) {
-      bool known = false;
-      for (const char* key : keys) known = known || item.key() == key;
-      if (!known) {
-        fail(place.key(item.key()), "unknown key " + json_quoted(item.key()) + " (known keys: " + join(keys) + ")");
+  // Records key at position at unless it was given before; returns where it was first given, or NOT_FOUND.
+  std::size_t insert(const K& key, std::size_t at) {
+    if (m_many == nullptr) {
+      for (const std::pair<K, std::size_t>& entry : m_few) {
+        if (entry.first == key) return entry.second;
       }
-    }
-    return value;
-  }
-
-  const JSON& map(const JSON& value, const PLACE& place) const {
-    if (!value.is_object()) fail(place, "expected an object, found " + describe(value));
-    return value;
-  }
-
-  const JSON& array(const JSON& value, const PLACE& place) const {
-    if (!value.is_array()) fail(place, "expected an array, found " + describe(value));
-    return value;
-  }
-
-  std::int64_t integer(const JSON& value, const PLACE& place, std::int64_t low, std::int64_t high) const {
-    bool fits = false;
-    std::int64_t number = 0;
-    if (value.is_number_unsigned()) {
-      const std::uint64_t u = value.get<std::uint64_t>();
-      fits = u <= static_cast<std::uint64_t>(high);
-      number = fits ? static_cast<std::int64_t>(u) : 0;
-    } else if (value.is_number_integer()) {
-      number = value.get<std::int64_t>();
-      fits = number >= low && number <= high;
-    }
-    if (!fits) {
-      fail(place, "expected an integer from " + std::to_string(low) + " to " + std::to_string(high) + ", found " +
-                      describe(value));
-    }
-    return number;
-  }
-
-  std::string text(const JSON& value, const PLACE& place) const {
-    if (!value.is_string()) fail(place, "expected a string, found " + describe(value));
-    return value.get<std::string>();
-  }
-
-  bool boolean(const JSON& value, const PLACE& place) const {
-    if (!value.is_boolean()) fail(place, "expected true or false, found " + describe(value));
-    return value.get<bool>();
-  }
-
-  // A key that stands for a number: decimal, without a plus sign or leading zeros.
-  std::int64_t key_number(const std::string& key, const PLACE& place, const char* what, std::int64_t low,
-                          std::int64_t high) const {
-    std::size_t pos = key.size() > 0 && key[0] == '-' ? 1 : 0;
-    const std::size_t digits = key.size() - pos;
-    bool valid = digits > 0 && digits <= 10 && (key[pos] != '0' || digits == 1) && !(pos == 1 && key == "-0");
-    std::int64_t number = 0;
-    for (; valid && pos < key.size(); ++pos) {
-      valid = key[pos] >= '0' && key[pos] <= '9';
-      number = number * 10 + (key[pos] - '0');
-    }
-    if (valid && key[0] == '-') number = -number;
-    if (!valid || number < low || number > high) {
-      fail(place, std::string("a ") + what + " key is a decimal integer from " + std::to_string(low) + " to " +
-                      std::to_string(high));
-    }
-    return number;
-  }
-
-  const JSON* find(const JSON& object, const char* key) const {
-    const auto it = object.find(key);
-    return it == object.end() ? nullptr : &*it;
-  }
-
-  const JSON& required(const JSON& object, const PLACE& place, const char* key) const {
-    const JSON* value = find(object, key);
-    if (value == nullptr) fail(place, std::string("missing key ") + json_quoted(key));
-    return *value;
-  }
-
-  // Atom names appear in the output between blanks.
-  std::string atom_name(const JSON& value, const PLACE& place) const {
-    std::string name = text(value, place);
-    if (name.empty()) fail(place, "an atom name is not empty");
-    for (const char c : name) {
-      if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7F) {
-        fail(place, "an atom name holds no blanks or control characters, found " + json_quoted(name));
+      if (m_few.size() < FEW) {
+        m_few.emplace_back(key, at);
+        return NOT_FOUND;
       }
+      m_many = std::make_unique<std::unordered_map<K, std::size_t>>();
+      for (std::pair<K, std::size_t>& entry : m_few) m_many->emplace(std::move(entry.first), entry.second);
+      m_few.clear();
     }
-    return name;
+    const auto entry = m_many->emplace(key, at);
+    return entry.second ? NOT_FOUND : entry.first->second;
   }
 
-  // User strings end an output line.
-  std::string user_string(const JSON& value, const PLACE& place) const {
-    std::string name = text(value, place);
-    if (name.empty()) fail(place, "a user string is not empty");
-    for (const char c : name) {
-      if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
-        fail(place, "a user string holds no control characters, found " + json_quoted(name));
-      }
-    }
-    return name;
-  }
-
-  std::vector<std::uint32_t> gids(const JSON& value, const PLACE& place) const {
-    std::vector<std::uint32_t> list;
-    const JSON& items = array(value, place);
-    for (std::size_t i = 0; i < items.size(); ++i) {
-      list.push_back(static_cast<std::uint32_t>(integer(items[i], place.at(i), 0, UINT32_HIGH)));
-    }
-    return list;
+  void clear() {
+    m_few.clear();
+    m_many.reset();
   }
 
  private:
-  std::string m_file;
+  static constexpr std::size_t FEW = 16;
+  std::vector<std::pair<K, std::size_t>> m_few;
+  std::unique_ptr<std::unordered_map<K, std::size_t>> m_many;
 };
 
-void read_enum_names(const LOADER& l, const JSON& value, const PLACE& place, DESIGN& design) {
-  for (const auto& enumeration : l.map(value, place).items()) {
-    const PLACE at = place.key(enumeration.key());
-    if (!asmhost::astr_is_enum(enumeration.key())) {
-      l.fail(at, "the host lists no enumeration named " + enumeration.key());
+// The atoms by name, holding positions in the design's atoms rather than copies of the names.
+class ATOM_NAMES {
+ public:
+  explicit ATOM_NAMES(const std::vector<DESIGN_ATOM>& atoms)
+      : m_atoms(atoms), m_positions(0, HASH{this}, EQUAL{this}) {}
+  ATOM_NAMES(const ATOM_NAMES&) = delete;
+  ATOM_NAMES& operator=(const ATOM_NAMES&) = delete;
+
+  // Adds the atom at position under its name; returns the position of an earlier atom of that name, or NOT_FOUND.
+  std::size_t add(std::size_t position) {
+    const auto entry = m_positions.insert(position);
+    return entry.second ? NOT_FOUND : *entry.first;
+  }
+
+  // The position of the atom of that name, or NOT_FOUND.
+  std::size_t find(const std::string& name) const {
+    m_probe = &name;
+    const auto entry = m_positions.find(PROBE);
+    return entry == m_positions.end() ? NOT_FOUND : *entry;
+  }
+
+ private:
+  static constexpr std::size_t PROBE = NOT_FOUND;  // stands for the name looked up
+
+  const std::string& name_of(std::size_t position) const {
+    return position == PROBE ? *m_probe : m_atoms[position].name;
+  }
+  struct HASH {
+    const ATOM_NAMES* names;
+    std::size_t operator()(std::size_t position) const { return std::hash<std::string>()(names->name_of(position)); }
+  };
+  struct EQUAL {
+    const ATOM_NAMES* names;
+    bool operator()(std::size_t a, std::size_t b) const { return names->name_of(a) == names->name_of(b); }
+  };
+
+  const std::vector<DESIGN_ATOM>& m_atoms;
+  mutable const std::string* m_probe = nullptr;
+  std::unordered_set<std::size_t, HASH, EQUAL> m_positions;
+};
+
+// ---------------------------------------------------------------------------------------------------------
+// The schema.
+
+// The keys of the objects whose keys are fixed.
+// clang-format off
+enum class KEY : unsigned char {
+  FAMILY, DEVICE, ENUM_NAMES, DEVICE_DB, ATOMS, ARCH_GROUPS,
+  ELEMENTS, LOCATIONS, DIE_INFO, SUBBLOCK_NAMES, CONTAINERS, BLOCK_INDEXES, CHANNEL_INDEXES, INDEX_CACHES,
+  INDEX_CACHE_OWNER,
+  NAME, GID, BLOCK_TYPE, FLAGS, INPUTS, SETTINGS,
+  PORT, INDEX, SOURCE, VCC_OR_GND, CONNECTED, SOURCELESS, NODELESS,
+  TYPE, ATOM, ASM_INDEX,
+  TIME, ENUM, BITS, UINT, INT, BOOL,
+  NONE
+};
+
+const char* const KEY_NAMES[] = {
+  "family", "device", "enum_names", "device_db", "atoms", "arch_groups",
+  "elements", "locations", "die_info", "subblock_names", "containers", "block_indexes", "channel_indexes", "index_caches",
+  "index_cache_owner",
+  "name", "gid", "block_type", "flags", "inputs", "settings",
+  "port", "index", "source", "vcc_or_gnd", "connected", "sourceless", "nodeless",
+  "type", "atom", "asm_index",
+  "time", "enum", "bits", "uint", "int", "bool"};
+// clang-format on
+static_assert(std::size(KEY_NAMES) == static_cast<std::size_t>(KEY::NONE), "one name per key");
+static_assert(static_cast<std::size_t>(KEY::NONE) <= 64, "the keys of an object fit a 64-bit mask");
+
+using KEYS = std::bitset<64>;
+
+std::size_t bit(KEY key) { return static_cast<std::size_t>(key); }
+const char* name_of(KEY key) { return KEY_NAMES[bit(key)]; }
+
+// What a container is in a design.
+enum class NODE : unsigned char {
+  ROOT,
+  ENUM_NAMES,   // enumeration name -> ENUM_VALUES
+  ENUM_VALUES,  // value -> user string
+  DEVICE_DB,
+  ELEMENTS,         // kind -> GIDS
+  GIDS,             // [gid, ...]
+  GID_TABLE,        // gid -> GID_ENTRY: locations, containers, block_indexes
+  GID_ENTRY,        // key -> integer
+  SUBBLOCK_NAMES,   // gid -> name
+  CHANNEL_INDEXES,  // gid -> index
+  INDEX_CACHES,     // cache id -> INDEX_CACHE
+  INDEX_CACHE,      // ddata id -> GIDS
+  ATOMS,
+  ATOM,
+  FLAGS,
+  INPUTS,
+  INPUT,
+  SETTINGS,  // cga_id -> SETTING
+  SETTING,
+  ARCH_GROUPS,
+  ARCH_GROUP,
+  GROUP_ATOMS,
+  GROUP_ATOM,
+  IGNORED,  // read for its syntax only
+};
+
+// A list of keys in a constant array.
+struct KEY_LIST {
+  const KEY* first;
+  std::size_t count;
+  const KEY* begin() const { return first; }
+  const KEY* end() const { return first + count; }
+};
+
+template <std::size_t N>
+constexpr KEY_LIST list_of(const KEY (&keys)[N]) {
+  return KEY_LIST{keys, N};
+}
+
+const KEY ROOT_KEYS[] = {KEY::FAMILY, KEY::DEVICE, KEY::ENUM_NAMES, KEY::DEVICE_DB, KEY::ATOMS, KEY::ARCH_GROUPS};
+const KEY DEVICE_DB_KEYS[] = {KEY::ELEMENTS,        KEY::LOCATIONS,    KEY::DIE_INFO,
+                              KEY::SUBBLOCK_NAMES,  KEY::CONTAINERS,   KEY::BLOCK_INDEXES,
+                              KEY::CHANNEL_INDEXES, KEY::INDEX_CACHES, KEY::INDEX_CACHE_OWNER};
+const KEY ATOM_KEYS[] = {KEY::NAME, KEY::GID, KEY::BLOCK_TYPE, KEY::FLAGS, KEY::INPUTS, KEY::SETTINGS};
+const KEY ATOM_REQUIRED[] = {KEY::NAME, KEY::GID};
+const KEY INPUT_KEYS[] = {KEY::PORT,      KEY::INDEX,      KEY::SOURCE,  KEY::VCC_OR_GND,
+                          KEY::CONNECTED, KEY::SOURCELESS, KEY::NODELESS};
+const KEY INPUT_REQUIRED[] = {KEY::PORT};
+const KEY INPUT_KINDS[] = {KEY::SOURCE, KEY::VCC_OR_GND, KEY::CONNECTED, KEY::SOURCELESS, KEY::NODELESS};
+const KEY GROUP_KEYS[] = {KEY::TYPE, KEY::BLOCK_TYPE, KEY::ATOMS};
+const KEY GROUP_REQUIRED[] = {KEY::TYPE};
+const KEY GROUP_ATOM_KEYS[] = {KEY::ATOM, KEY::INDEX, KEY::ASM_INDEX};
+const KEY GROUP_ATOM_REQUIRED[] = {KEY::ATOM};
+const KEY SETTING_KINDS[] = {KEY::TIME, KEY::ENUM, KEY::BITS, KEY::UINT, KEY::INT, KEY::BOOL};
+
+// An object with fixed keys, some of them required.
+struct RECORD {
+  NODE node;
+  KEY_LIST keys;
+  KEY_LIST required;
+};
+
+const RECORD RECORDS[] = {
+    {NODE::ROOT, list_of(ROOT_KEYS), {nullptr, 0}},
+    {NODE::DEVICE_DB, list_of(DEVICE_DB_KEYS), {nullptr, 0}},
+    {NODE::ATOM, list_of(ATOM_KEYS), list_of(ATOM_REQUIRED)},
+    {NODE::INPUT, list_of(INPUT_KEYS), list_of(INPUT_REQUIRED)},
+    {NODE::ARCH_GROUP, list_of(GROUP_KEYS), list_of(GROUP_REQUIRED)},
+    {NODE::GROUP_ATOM, list_of(GROUP_ATOM_KEYS), list_of(GROUP_ATOM_REQUIRED)},
+    {NODE::SETTING, list_of(SETTING_KINDS), {nullptr, 0}},
+};
+
+const RECORD* record_of(NODE node) {
+  for (const RECORD& record : RECORDS) {
+    if (record.node == node) return &record;
+  }
+  return nullptr;
+}
+
+// The names of keys, "a, b, c" or, quoted, "\"a\", \"b\" and \"c\"".
+std::string key_list(KEY_LIST keys, bool quote) {
+  std::string text;
+  for (std::size_t i = 0; i < keys.count; ++i) {
+    const char* separator = i == 0 ? "" : !quote ? ", " : i + 1 == keys.count ? " and " : ", ";
+    text += separator + (quote ? "\"" + std::string(name_of(keys.first[i])) + "\"" : name_of(keys.first[i]));
+  }
+  return text;
+}
+
+const char* const ATOM_FLAGS[] = {"channel_pll", "att", "driver_kind_one", "driver_kind_two"};
+
+// The values that are arrays or objects: in which container, under which key (NONE: any member or element),
+// of which JSON type, and what they are.
+struct CHILD {
+  NODE parent;
+  KEY key;
+  bool object;
+  NODE node;
+};
+
+const CHILD CHILDREN[] = {
+    {NODE::ROOT, KEY::ENUM_NAMES, true, NODE::ENUM_NAMES},
+    {NODE::ROOT, KEY::DEVICE_DB, true, NODE::DEVICE_DB},
+    {NODE::ROOT, KEY::ATOMS, false, NODE::ATOMS},
+    {NODE::ROOT, KEY::ARCH_GROUPS, false, NODE::ARCH_GROUPS},
+    {NODE::ENUM_NAMES, KEY::NONE, true, NODE::ENUM_VALUES},
+    {NODE::DEVICE_DB, KEY::ELEMENTS, true, NODE::ELEMENTS},
+    {NODE::DEVICE_DB, KEY::LOCATIONS, true, NODE::GID_TABLE},
+    {NODE::DEVICE_DB, KEY::SUBBLOCK_NAMES, true, NODE::SUBBLOCK_NAMES},
+    {NODE::DEVICE_DB, KEY::CONTAINERS, true, NODE::GID_TABLE},
+    {NODE::DEVICE_DB, KEY::BLOCK_INDEXES, true, NODE::GID_TABLE},
+    {NODE::DEVICE_DB, KEY::CHANNEL_INDEXES, true, NODE::CHANNEL_INDEXES},
+    {NODE::DEVICE_DB, KEY::INDEX_CACHES, true, NODE::INDEX_CACHES},
+    {NODE::ELEMENTS, KEY::NONE, false, NODE::GIDS},
+    {NODE::GID_TABLE, KEY::NONE, true, NODE::GID_ENTRY},
+    {NODE::INDEX_CACHES, KEY::NONE, true, NODE::INDEX_CACHE},
+    {NODE::INDEX_CACHE, KEY::NONE, false, NODE::GIDS},
+    {NODE::ATOMS, KEY::NONE, true, NODE::ATOM},
+    {NODE::ATOM, KEY::FLAGS, false, NODE::FLAGS},
+    {NODE::ATOM, KEY::INPUTS, false, NODE::INPUTS},
+    {NODE::ATOM, KEY::SETTINGS, true, NODE::SETTINGS},
+    {NODE::INPUTS, KEY::NONE, true, NODE::INPUT},
+    {NODE::SETTINGS, KEY::NONE, true, NODE::SETTING},
+    {NODE::ARCH_GROUPS, KEY::NONE, true, NODE::ARCH_GROUP},
+    {NODE::ARCH_GROUP, KEY::ATOMS, false, NODE::GROUP_ATOMS},
+    {NODE::GROUP_ATOMS, KEY::NONE, true, NODE::GROUP_ATOM},
+};
+
+const CHILD* child_of(NODE parent, KEY key) {
+  for (const CHILD& child : CHILDREN) {
+    if (child.parent == parent && child.key == key) return &child;
+  }
+  return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The reader: a SAX handler that validates and builds the design as the parser goes.
+
+// A value as the parser hands it over; containers by kind only.
+struct VALUE {
+  enum class TYPE { NUL, BOOLEAN, SIGNED, UNSIGNED, FLOAT, STRING, OBJECT, ARRAY };
+  TYPE type = TYPE::NUL;
+  bool flag = false;
+  std::int64_t signed_number = 0;
+  std::uint64_t unsigned_number = 0;
+  double float_number = 0;
+  const std::string* text = nullptr;
+};
+
+// A value as a message shows it: scalars as written, containers by kind.
+std::string describe(const VALUE& value) {
+  switch (value.type) {
+    case VALUE::TYPE::NUL:
+      return "null";
+    case VALUE::TYPE::BOOLEAN:
+      return value.flag ? "true" : "false";
+    case VALUE::TYPE::SIGNED:
+      return std::to_string(value.signed_number);
+    case VALUE::TYPE::UNSIGNED:
+      return std::to_string(value.unsigned_number);
+    case VALUE::TYPE::FLOAT:
+      return nlohmann::json(value.float_number).dump();
+    case VALUE::TYPE::STRING:
+      return quote_text(*value.text);
+    case VALUE::TYPE::OBJECT:
+      return "an object";
+    case VALUE::TYPE::ARRAY:
+      break;
+  }
+  return "an array";
+}
+
+// A fault of a design: its place and what is wrong. Thrown inside the reader only.
+struct FAULT {
+  std::string place;
+  std::string message;
+};
+
+// An open array or object.
+struct FRAME {
+  NODE node = NODE::IGNORED;
+  bool object = false;
+  std::size_t count = 0;        // members or elements begun so far
+  std::string key;              // objects: the key of the member being read
+  KEY member = KEY::NONE;       // records: that key
+  std::int64_t key_number = 0;  // maps: that key as a number
+  KEYS present;                 // records: the keys given
+  FIRST_AT<std::string> keys;   // every key given, for duplicates
+};
+
+class DESIGN_READER {
+ public:
+  DESIGN_READER(DESIGN& design, std::string file) : m_design(design), m_file(std::move(file)), m_names(design.atoms) {
+    m_frames.resize(MAX_DEPTH);
+  }
+
+  // SAX events.
+  bool null() { return scalar(VALUE{}); }
+  bool boolean(bool flag) {
+    VALUE value;
+    value.type = VALUE::TYPE::BOOLEAN;
+    value.flag = flag;
+    return scalar(value);
+  }
+  bool number_integer(std::int64_t number) {
+    VALUE value;
+    value.type = VALUE::TYPE::SIGNED;
+    value.signed_number = number;
+    return scalar(value);
+  }
+  bool number_unsigned(std::uint64_t number) {
+    VALUE value;
+    value.type = VALUE::TYPE::UNSIGNED;
+    value.unsigned_number = number;
+    return scalar(value);
+  }
+  bool number_float(double number, const std::string& /*text*/) {
+    VALUE value;
+    value.type = VALUE::TYPE::FLOAT;
+    value.float_number = number;
+    return scalar(value);
+  }
+  bool string(std::string& text) {
+    VALUE value;
+    value.type = VALUE::TYPE::STRING;
+    value.text = &text;
+    return scalar(value);
+  }
+  bool binary(nlohmann::json::binary_t& /*data*/) { return true; }  // not in JSON text
+  bool start_object(std::size_t /*size*/) { return open(true); }
+  bool start_array(std::size_t /*size*/) { return open(false); }
+  bool end_object() { return close(); }
+  bool end_array() { return close(); }
+  bool key(std::string& key);
+  bool parse_error(std::size_t /*position*/, const std::string& token, const nlohmann::detail::exception& error) {
+    m_text_fault = m_file + ": " + parser_fault(error, token);
+    return false;
+  }
+
+  // After the parse: the first fault of the text, else the first key held twice, else the first fault of
+  // the design, else the names that only the whole file resolves.
+  void finish();
+
+ private:
+  FRAME& frame(std::size_t up = 0) { return m_frames[m_depth - 1 - up]; }
+
+  // The place of the value being read when levels frames are open: the member or element of each.
+  std::string place(std::size_t levels) const;
+  std::string here() const { return place(m_depth); }
+  // The place of the innermost open container.
+  std::string container() const { return place(m_depth - 1); }
+
+  [[noreturn]] void fail(std::string where, std::string message) const {
+    throw FAULT{std::move(where), std::move(message)};
+  }
+  // Runs a step of the design's reading; its fault stops the reading, the parse goes on for the text's faults.
+  template <class F>
+  void guarded(F&& step) {
+    try {
+      step();
+    } catch (const FAULT& fault) {
+      if (m_fault.empty()) {
+        m_fault = m_file + ": " + (fault.place.empty() ? "" : fault.place + ": ") + fault.message;
+      }
+      m_building = false;
     }
-    for (const auto& name : l.map(enumeration.value(), at).items()) {
-      const PLACE name_at = at.key(name.key());
-      DESIGN_ENUM_NAME result;
-      result.enumeration = enumeration.key();
-      result.value = static_cast<int>(l.key_number(name.key(), name_at, "value", INT32_LOW, INT32_HIGH));
-      result.name = l.user_string(name.value(), name_at);
-      design.enum_names.push_back(result);
+  }
+
+  bool scalar(const VALUE& value);
+  bool open(bool object);
+  bool close();
+  void advance();  // a value begins in the innermost container
+  NODE read_value(const VALUE& value);
+  void read_key(FRAME& frame);
+  void end_of(FRAME& frame);
+
+  void begin(NODE node);
+  void map_member(const FRAME& parent, const VALUE& value);
+  void record_member(FRAME& object, const VALUE& value);
+  void atom_member(KEY key, const VALUE& value);
+  void input_member(KEY key, const VALUE& value);
+  void setting_member(FRAME& object, const VALUE& value);
+  void end_of_input();
+  void end_of_group_atom();
+  void resolve_sources();
+
+  // Value checks; each fails at the value's place.
+  void need(const VALUE& value, VALUE::TYPE type) const;
+  std::int64_t integer(const VALUE& value, std::int64_t low, std::int64_t high) const;
+  const std::string& text(const VALUE& value) const;
+  bool boolean_of(const VALUE& value) const;
+  const std::string& atom_name(const VALUE& value) const;
+  const std::string& user_string(const VALUE& value) const;
+  std::int64_t key_number(const std::string& key, const char* what, std::int64_t low, std::int64_t high) const;
+
+  DESIGN& m_design;
+  const std::string m_file;
+  std::vector<FRAME> m_frames;
+  std::size_t m_depth = 0;
+  bool m_building = true;  // off after the first fault: the rest is only parsed
+  std::string m_text_fault;
+  std::string m_duplicate;
+  std::string m_fault;
+
+  ATOM_NAMES m_names;
+  bool m_atoms_read = false;  // the whole atoms array is read: every name is known
+
+  struct PENDING_SOURCE {
+    std::size_t atom;
+    std::size_t input;
+    std::string name;
+  };
+  std::vector<PENDING_SOURCE> m_sources;  // inputs driven by atoms further on
+  FIRST_AT<std::uint64_t> m_terms;        // port and index -> input, of the atom being read
+
+  struct PENDING_ENTRY {
+    std::size_t group;
+    std::size_t entry;
+    std::string name;
+  };
+  std::vector<PENDING_ENTRY> m_entries;  // arch-group entries read before the atoms
+  FIRST_AT<std::size_t> m_listed;        // atom -> first entry, in the arch group being read
+  std::string m_entry_name;              // the atom of the arch-group entry being read
+  std::string m_kinds;                   // the kinds of the setting being read
+};
+
+std::string DESIGN_READER::place(std::size_t levels) const {
+  std::string text;
+  for (std::size_t i = 0; i < levels; ++i) {
+    const FRAME& open = m_frames[i];
+    if (open.object) {
+      append_key(text, open.key);
+    } else {
+      append_index(text, open.count - 1);
     }
+  }
+  return text;
+}
+
+void DESIGN_READER::advance() {
+  if (m_depth > 0 && !frame().object) ++frame().count;
+}
+
+bool DESIGN_READER::scalar(const VALUE& value) {
+  advance();
+  if (m_building) guarded([&] { read_value(value); });
+  return true;
+}
+
+bool DESIGN_READER::open(bool object) {
+  advance();
+  if (m_depth == MAX_DEPTH) {
+    const std::string where = here();
+    m_text_fault = m_file + ": " + where + (where.empty() ? "" : ": ") + "arrays and objects nest at most " +
+                   std::to_string(MAX_DEPTH) + " deep";
+    return false;
+  }
+  NODE node = NODE::IGNORED;
+  if (m_building) {
+    VALUE value;
+    value.type = object ? VALUE::TYPE::OBJECT : VALUE::TYPE::ARRAY;
+    guarded([&] { node = read_value(value); });
+  }
+  FRAME& opened = m_frames[m_depth++];
+  opened.node = m_building ? node : NODE::IGNORED;
+  opened.object = object;
+  opened.count = 0;
+  opened.member = KEY::NONE;
+  opened.present.reset();
+  opened.keys.clear();
+  return true;
+}
+
+bool DESIGN_READER::close() {
+  if (m_building) guarded([&] { end_of(frame()); });
+  --m_depth;
+  return true;
+}
+
+bool DESIGN_READER::key(std::string& key) {
+  FRAME& object = frame();
+  ++object.count;
+  object.key = key;
+  if (m_duplicate.empty() && object.keys.insert(key, 0) != NOT_FOUND) {
+    m_duplicate = m_file + ": " + here() + ": duplicate key: an object holds each key once";
+    m_building = false;
+  }
+  if (m_building) guarded([&] { read_key(object); });
+  return true;
+}
+
+// Keys are checked as they come: known keys of records, number keys of maps.
+void DESIGN_READER::read_key(FRAME& object) {
+  if (const RECORD* record = record_of(object.node)) {
+    object.member = KEY::NONE;
+    for (const KEY key : record->keys) {
+      if (object.key == name_of(key)) object.member = key;
+    }
+    if (object.member == KEY::NONE && object.node == NODE::SETTING) {
+      fail(here(),
+           "unknown setting kind " + quote_text(object.key) + " (kinds: " + key_list(record->keys, false) + ")");
+    }
+    if (object.member == KEY::NONE) {
+      fail(here(), "unknown key " + quote_text(object.key) + " (known keys: " + key_list(record->keys, false) + ")");
+    }
+    if (object.node == NODE::SETTING) m_kinds += (m_kinds.empty() ? "" : " and ") + object.key;
+    object.present.set(bit(object.member));
+    return;
+  }
+  switch (object.node) {
+    case NODE::ENUM_NAMES:
+      if (!asmhost::astr_is_enum(object.key)) {
+        fail(here(), "the host lists no enumeration named " + shown_name(object.key));
+      }
+      break;
+    case NODE::ENUM_VALUES:
+      object.key_number = key_number(object.key, "value", INT32_LOW, INT32_HIGH);
+      break;
+    case NODE::ELEMENTS:
+      object.key_number = key_number(object.key, "kind", INT32_LOW, INT32_HIGH);
+      break;
+    case NODE::GID_TABLE:
+    case NODE::SUBBLOCK_NAMES:
+    case NODE::CHANNEL_INDEXES:
+      object.key_number = key_number(object.key, "gid", 0, UINT32_HIGH);
+      break;
+    case NODE::GID_ENTRY: {
+      const KEY table = frame(2).member;
+      const char* what = table == KEY::LOCATIONS ? "component" : table == KEY::CONTAINERS ? "kind" : "block type";
+      object.key_number = key_number(object.key, what, INT32_LOW, INT32_HIGH);
+      break;
+    }
+    case NODE::INDEX_CACHES:
+      object.key_number = key_number(object.key, "cache id", INT32_LOW, INT32_HIGH);
+      break;
+    case NODE::INDEX_CACHE:
+      object.key_number = key_number(object.key, "ddata id", INT32_LOW, INT32_HIGH);
+      break;
+    case NODE::SETTINGS:
+      object.key_number = key_number(object.key, "cga_id", INT32_LOW, INT32_HIGH);
+      break;
+    default:
+      break;
   }
 }
 
-void read_device_db(const LOADER& l, const JSON& value, const PLACE& place, DESIGN_DEVICE_DB& db) {
-  l.object(value, place,
-           {"elements", "locations", "die_info", "subblock_names", "containers", "block_indexes", "channel_indexes",
-            "index_caches"});
-  const auto gid_key = [&l](const std::string& key, const PLACE& at) {
-    return static_cast<std::uint32_t>(l.key_number(key, at, "gid", 0, UINT32_HIGH));
-  };
-  const auto int_key = [&l](const std::string& key, const PLACE& at, const char* what) {
-    return static_cast<int>(l.key_number(key, at, what, INT32_LOW, INT32_HIGH));
-  };
-  if (const JSON* elements = l.find(value, "elements")) {
-    const PLACE at = place.key("elements");
-    for (const auto& item : l.map(*elements, at).items()) {
-      const PLACE kind_at = at.key(item.key());
-      db.elements.push_back({int_key(item.key(), kind_at, "kind"), l.gids(item.value(), kind_at)});
-    }
+// A value at the current place; for an array or object, the node it is.
+NODE DESIGN_READER::read_value(const VALUE& value) {
+  if (m_depth == 0) {
+    if (value.type != VALUE::TYPE::OBJECT) fail("", "a design is a JSON object, found " + describe(value));
+    return NODE::ROOT;
   }
-  // name: gid -> {key -> integer from low to high}; add takes each entry.
-  const auto gid_table = [&](const char* name, const char* key_what, std::int64_t low, std::int64_t high, auto add) {
-    const JSON* table = l.find(value, name);
-    if (table == nullptr) return;
-    const PLACE at = place.key(name);
-    for (const auto& item : l.map(*table, at).items()) {
-      const PLACE gid_at = at.key(item.key());
-      const std::uint32_t gid = gid_key(item.key(), gid_at);
-      for (const auto& entry : l.map(item.value(), gid_at).items()) {
-        const PLACE entry_at = gid_at.key(entry.key());
-        // The key is checked before the value.
-        const int key = int_key(entry.key(), entry_at, key_what);
-        add(gid, key, l.integer(entry.value(), entry_at, low, high));
+  FRAME& parent = frame();
+  if (const CHILD* child = child_of(parent.node, record_of(parent.node) != nullptr ? parent.member : KEY::NONE)) {
+    need(value, child->object ? VALUE::TYPE::OBJECT : VALUE::TYPE::ARRAY);
+    begin(child->node);
+    return child->node;
+  }
+  if (record_of(parent.node) != nullptr) {
+    record_member(parent, value);
+  } else if (parent.node != NODE::IGNORED) {
+    map_member(parent, value);
+  }
+  return NODE::IGNORED;
+}
+
+// What a container starts in the design.
+void DESIGN_READER::begin(NODE node) {
+  DESIGN_DEVICE_DB& db = m_design.device_db;
+  switch (node) {
+    case NODE::GIDS:
+      if (frame().node == NODE::ELEMENTS) {
+        db.elements.push_back({static_cast<int>(frame().key_number), {}});
+      } else {
+        db.index_caches.push_back({static_cast<int>(frame(1).key_number), static_cast<int>(frame().key_number), {}});
       }
+      break;
+    case NODE::ATOM:
+      m_design.atoms.emplace_back();
+      break;
+    case NODE::INPUTS:
+      m_terms.clear();
+      break;
+    case NODE::INPUT:
+      m_design.atoms.back().inputs.emplace_back();
+      break;
+    case NODE::SETTING: {
+      DESIGN_SETTING setting;
+      setting.cga_id = static_cast<int>(frame().key_number);
+      m_design.atoms.back().settings.push_back(std::move(setting));
+      m_kinds.clear();
+      break;
     }
-  };
-  gid_table("locations", "component", INT32_LOW, INT32_HIGH, [&](std::uint32_t gid, int component, std::int64_t v) {
-    db.locations.push_back({gid, component, static_cast<int>(v)});
-  });
-  if (const JSON* die_info = l.find(value, "die_info")) db.die_info = l.boolean(*die_info, place.key("die_info"));
-  if (const JSON* names = l.find(value, "subblock_names")) {
-    const PLACE at = place.key("subblock_names");
-    for (const auto& item : l.map(*names, at).items()) {
-      const PLACE gid_at = at.key(item.key());
-      db.subblock_names.push_back({gid_key(item.key(), gid_at), l.text(item.value(), gid_at)});
-    }
+    case NODE::ARCH_GROUP:
+      m_design.arch_groups.emplace_back();
+      break;
+    case NODE::GROUP_ATOMS:
+      m_listed.clear();
+      break;
+    case NODE::GROUP_ATOM:
+      m_design.arch_groups.back().atoms.emplace_back();
+      m_entry_name.clear();
+      break;
+    default:
+      break;
   }
-  gid_table("containers", "kind", 0, UINT32_HIGH, [&](std::uint32_t gid, int kind, std::int64_t v) {
-    db.containers.push_back({gid, kind, static_cast<std::uint32_t>(v)});
-  });
-  gid_table("block_indexes", "block type", INT32_LOW, INT32_HIGH, [&](std::uint32_t gid, int type, std::int64_t v) {
-    db.block_indexes.push_back({gid, type, static_cast<int>(v)});
-  });
-  if (const JSON* channels = l.find(value, "channel_indexes")) {
-    const PLACE at = place.key("channel_indexes");
-    for (const auto& item : l.map(*channels, at).items()) {
-      const PLACE gid_at = at.key(item.key());
+}
+
+// A scalar member of a map or an element of an array.
+void DESIGN_READER::map_member(const FRAME& parent, const VALUE& value) {
+  DESIGN_DEVICE_DB& db = m_design.device_db;
+  switch (parent.node) {
+    case NODE::ENUM_VALUES:
+      m_design.enum_names.push_back({frame(1).key, static_cast<int>(parent.key_number), user_string(value)});
+      break;
+    case NODE::GIDS: {
+      const auto gid = static_cast<std::uint32_t>(integer(value, 0, UINT32_HIGH));
+      (frame(1).node == NODE::ELEMENTS ? db.elements.back().gids : db.index_caches.back().gids).push_back(gid);
+      break;
+    }
+    case NODE::GID_ENTRY: {
+      const auto gid = static_cast<std::uint32_t>(frame(1).key_number);
+      const int key = static_cast<int>(parent.key_number);
+      const KEY table = frame(2).member;
+      if (table == KEY::LOCATIONS) {
+        db.locations.push_back({gid, key, static_cast<int>(integer(value, INT32_LOW, INT32_HIGH))});
+      } else if (table == KEY::CONTAINERS) {
+        db.containers.push_back({gid, key, static_cast<std::uint32_t>(integer(value, 0, UINT32_HIGH))});
+      } else {
+        db.block_indexes.push_back({gid, key, static_cast<int>(integer(value, INT32_LOW, INT32_HIGH))});
+      }
+      break;
+    }
+    case NODE::SUBBLOCK_NAMES:
+      db.subblock_names.push_back({static_cast<std::uint32_t>(parent.key_number), text(value)});
+      break;
+    case NODE::CHANNEL_INDEXES:
       db.channel_indexes.push_back(
-          {gid_key(item.key(), gid_at), static_cast<std::uint32_t>(l.integer(item.value(), gid_at, 0, UINT32_HIGH))});
-    }
-  }
-  if (const JSON* caches = l.find(value, "index_caches")) {
-    const PLACE at = place.key("index_caches");
-    for (const auto& cache : l.map(*caches, at).items()) {
-      const PLACE cache_at = at.key(cache.key());
-      const int cache_id = int_key(cache.key(), cache_at, "cache id");
-      for (const auto& ddata : l.map(cache.value(), cache_at).items()) {
-        const PLACE ddata_at = cache_at.key(ddata.key());
-        db.index_caches.push_back(
-            {cache_id, int_key(ddata.key(), ddata_at, "ddata id"), l.gids(ddata.value(), ddata_at)});
+          {static_cast<std::uint32_t>(parent.key_number), static_cast<std::uint32_t>(integer(value, 0, UINT32_HIGH))});
+      break;
+    case NODE::FLAGS: {
+      const std::string& flag = text(value);
+      DESIGN_ATOM& atom = m_design.atoms.back();
+      bool* const flags[] = {&atom.channel_pll, &atom.att, &atom.driver_kind_one, &atom.driver_kind_two};
+      bool known = false;
+      for (std::size_t i = 0; i < std::size(ATOM_FLAGS); ++i) {
+        if (flag == ATOM_FLAGS[i]) *flags[i] = known = true;
       }
+      if (!known) {
+        fail(here(),
+             "unknown flag " + quote_text(flag) + " (flags: channel_pll, att, driver_kind_one, driver_kind_two)");
+      }
+      break;
+    }
+    default:  // maps and arrays of containers
+      need(value, child_of(parent.node, KEY::NONE)->object ? VALUE::TYPE::OBJECT : VALUE::TYPE::ARRAY);
+      break;
+  }
+}
+
+// A scalar member of a record.
+void DESIGN_READER::record_member(FRAME& object, const VALUE& value) {
+  const KEY key = object.member;
+  switch (object.node) {
+    case NODE::ROOT:
+      (key == KEY::FAMILY ? m_design.family : m_design.device) =
+          static_cast<int>(integer(value, INT32_LOW, INT32_HIGH));
+      break;
+    case NODE::DEVICE_DB:
+      (key == KEY::DIE_INFO ? m_design.device_db.die_info : m_design.device_db.index_cache_owner) = boolean_of(value);
+      break;
+    case NODE::ATOM:
+      atom_member(key, value);
+      break;
+    case NODE::INPUT:
+      input_member(key, value);
+      break;
+    case NODE::SETTING:
+      setting_member(object, value);
+      break;
+    case NODE::ARCH_GROUP: {
+      DESIGN_ARCH_GROUP& group = m_design.arch_groups.back();
+      if (key == KEY::TYPE) {
+        group.type = static_cast<int>(integer(value, 0, INT32_HIGH));
+      } else {
+        group.block_type = static_cast<int>(integer(value, INT32_LOW, INT32_HIGH));
+      }
+      break;
+    }
+    default: {  // GROUP_ATOM
+      DESIGN_GROUP_ATOM& entry = m_design.arch_groups.back().atoms.back();
+      if (key == KEY::ATOM) {
+        m_entry_name = text(value);
+      } else {
+        (key == KEY::INDEX ? entry.index : entry.asm_index) = static_cast<long>(integer(value, -1, INT32_HIGH));
+      }
+      break;
     }
   }
 }
 
-DESIGN_SETTING read_setting(const LOADER& l, const std::string& key, const JSON& value, const PLACE& place) {
-  DESIGN_SETTING setting;
-  setting.cga_id = static_cast<int>(l.key_number(key, place, "cga_id", INT32_LOW, INT32_HIGH));
-  l.map(value, place);
-  std::string kinds;
-  for (const auto& item : value.items()) {
-    if (!listed(SETTING_KINDS, item.key())) {
-      l.fail(place.key(item.key()),
-             "unknown setting kind " + json_quoted(item.key()) + " (kinds: time, enum, bits, uint, int, bool)");
+void DESIGN_READER::atom_member(KEY key, const VALUE& value) {
+  DESIGN_ATOM& atom = m_design.atoms.back();
+  if (key == KEY::NAME) {
+    atom.name = atom_name(value);
+    const std::size_t earlier = m_names.add(m_design.atoms.size() - 1);
+    if (earlier != NOT_FOUND) {
+      fail(here(),
+           "an atom named " + quote_text(atom.name) + " is already defined at atoms[" + std::to_string(earlier) + "]");
     }
-    kinds += (kinds.empty() ? "" : " and ") + item.key();
-  }
-  if (value.empty()) l.fail(place, "a setting needs one kind: time, enum, bits, uint, int or bool");
-  if (value.size() > 1) l.fail(place, "a setting has one kind only, found " + kinds);
-  const std::string kind = value.begin().key();
-  const JSON& data = value.begin().value();
-  const PLACE at = place.key(kind);
-  if (kind == "time") {
-    setting.kind = asmhost::SETTING_KIND::TIME;
-    const std::string text = l.text(data, at);
-    if (!BIG_TIME::parse(text, setting.time)) {
-      l.fail(at, "invalid time " + json_quoted(text) +
-                     " (a decimal count, one blank and ps, ns or us, such as \"150 ps\")");
-    }
-  } else if (kind == "enum") {
-    setting.kind = asmhost::SETTING_KIND::ENUM;
-    setting.number = l.integer(data, at, INT32_LOW, INT32_HIGH);
-  } else if (kind == "bits") {
-    setting.kind = asmhost::SETTING_KIND::BITVEC;
-    setting.bits = l.text(data, at);
-    for (std::size_t i = 0; i < setting.bits.size(); ++i) {
-      const char c = setting.bits[i];
-      if (c != '0' && c != '1') {
-        l.fail(at, "a bit string holds only 0 and 1, found " + json_quoted(std::string(1, c)) + " at character " +
-                       std::to_string(i + 1) + " of " + json_quoted(setting.bits));
-      }
-    }
-  } else if (kind == "uint") {
-    setting.kind = asmhost::SETTING_KIND::UINT;
-    setting.number = l.integer(data, at, 0, UINT32_HIGH);
-  } else if (kind == "int") {
-    setting.kind = asmhost::SETTING_KIND::INT;
-    setting.number = l.integer(data, at, INT32_LOW, INT32_HIGH);
+  } else if (key == KEY::GID) {
+    atom.gid = static_cast<std::uint32_t>(integer(value, 0, UINT32_HIGH));
   } else {
-    setting.kind = asmhost::SETTING_KIND::BOOL;
-    setting.flag = l.boolean(data, at);
-  }
-  return setting;
-}
-
-struct PENDING_SOURCE {
-  std::size_t atom;
-  std::size_t input;
-  std::string name;
-  PLACE place;
-};
-
-DESIGN_INPUT read_input(const LOADER& l, const JSON& value, const PLACE& place, std::size_t atom, std::size_t input,
-                        std::vector<PENDING_SOURCE>& pending) {
-  l.object(value, place, {"port", "index", "source", "vcc_or_gnd", "connected"});
-  DESIGN_INPUT result;
-  result.port = static_cast<int>(l.integer(l.required(value, place, "port"), place.key("port"), INT32_LOW, INT32_HIGH));
-  if (const JSON* index = l.find(value, "index")) {
-    result.index = static_cast<unsigned short>(l.integer(*index, place.key("index"), 0, UINT16_HIGH));
-  }
-  const JSON* source = l.find(value, "source");
-  const JSON* vcc_or_gnd = l.find(value, "vcc_or_gnd");
-  const JSON* connected = l.find(value, "connected");
-  const int given = (source != nullptr ? 1 : 0) + (vcc_or_gnd != nullptr ? 1 : 0) + (connected != nullptr ? 1 : 0);
-  if (given == 0) l.fail(place, "an input needs one of \"source\", \"vcc_or_gnd\" and \"connected\"");
-  if (given > 1) l.fail(place, "an input takes only one of \"source\", \"vcc_or_gnd\" and \"connected\"");
-  if (source != nullptr) {
-    result.kind = INPUT_KIND::SOURCE;
-    pending.push_back({atom, input, l.atom_name(*source, place.key("source")), place.key("source")});
-  } else if (vcc_or_gnd != nullptr) {
-    result.kind = INPUT_KIND::VCC_OR_GND;
-    if (!l.boolean(*vcc_or_gnd, place.key("vcc_or_gnd"))) {
-      l.fail(place.key("vcc_or_gnd"), "expected true: an input driven by an atom names its \"source\"");
-    }
-  } else {
-    result.kind = INPUT_KIND::UNCONNECTED;
-    if (l.boolean(*connected, place.key("connected"))) {
-      l.fail(place.key("connected"), "expected false: a connected input names its \"source\" or is \"vcc_or_gnd\"");
-    }
-  }
-  return result;
-}
-
-void read_atoms(const LOADER& l, const JSON& value, const PLACE& place, DESIGN& design,
-                std::map<std::string, std::size_t>& names) {
-  const JSON& atoms = l.array(value, place);
-  std::vector<PENDING_SOURCE> pending;
-  for (std::size_t i = 0; i < atoms.size(); ++i) {
-    const PLACE at = place.at(i);
-    const JSON& atom = l.object(atoms[i], at, {"name", "gid", "block_type", "flags", "inputs", "settings"});
-    DESIGN_ATOM result;
-    result.name = l.atom_name(l.required(atom, at, "name"), at.key("name"));
-    const auto defined = names.find(result.name);
-    if (defined != names.end()) {
-      l.fail(at.key("name"), "an atom named " + json_quoted(result.name) + " is already defined at " +
-                                 place.at(defined->second).text());
-    }
-    names.emplace(result.name, i);
-    result.gid = static_cast<std::uint32_t>(l.integer(l.required(atom, at, "gid"), at.key("gid"), 0, UINT32_HIGH));
-    if (const JSON* block_type = l.find(atom, "block_type")) {
-      result.block_type = static_cast<int>(l.integer(*block_type, at.key("block_type"), INT32_LOW, INT32_HIGH));
-    }
-    if (const JSON* flags = l.find(atom, "flags")) {
-      const PLACE flags_at = at.key("flags");
-      const JSON& list = l.array(*flags, flags_at);
-      for (std::size_t f = 0; f < list.size(); ++f) {
-        const std::string flag = l.text(list[f], flags_at.at(f));
-        if (!listed(ATOM_FLAGS, flag)) {
-          l.fail(flags_at.at(f),
-                 "unknown flag " + json_quoted(flag) + " (flags: channel_pll, att, driver_kind_one, driver_kind_two)");
-        }
-        result.channel_pll = result.channel_pll || flag == "channel_pll";
-        result.att = result.att || flag == "att";
-        result.driver_kind_one = result.driver_kind_one || flag == "driver_kind_one";
-        result.driver_kind_two = result.driver_kind_two || flag == "driver_kind_two";
-      }
-    }
-    if (const JSON* inputs = l.find(atom, "inputs")) {
-      const PLACE inputs_at = at.key("inputs");
-      const JSON& list = l.array(*inputs, inputs_at);
-      std::set<std::pair<int, unsigned short>> terms;
-      for (std::size_t k = 0; k < list.size(); ++k) {
-        const DESIGN_INPUT input = read_input(l, list[k], inputs_at.at(k), i, k, pending);
-        if (!terms.insert(std::make_pair(input.port, input.index)).second) {
-          l.fail(inputs_at.at(k), "this atom has another input at port " + std::to_string(input.port) + " and index " +
-                                      std::to_string(input.index));
-        }
-        result.inputs.push_back(input);
-      }
-    }
-    if (const JSON* settings = l.find(atom, "settings")) {
-      const PLACE settings_at = at.key("settings");
-      for (const auto& item : l.map(*settings, settings_at).items()) {
-        result.settings.push_back(read_setting(l, item.key(), item.value(), settings_at.key(item.key())));
-      }
-    }
-    design.atoms.push_back(std::move(result));
-  }
-  for (const PENDING_SOURCE& source : pending) {
-    const auto found = names.find(source.name);
-    if (found == names.end()) l.fail(source.place, "no atom is named " + json_quoted(source.name));
-    design.atoms[source.atom].inputs[source.input].source = found->second;
+    atom.block_type = static_cast<int>(integer(value, INT32_LOW, INT32_HIGH));
   }
 }
 
-void read_arch_groups(const LOADER& l, const JSON& value, const PLACE& place, DESIGN& design,
-                      const std::map<std::string, std::size_t>& names) {
-  const JSON& groups = l.array(value, place);
-  for (std::size_t g = 0; g < groups.size(); ++g) {
-    const PLACE at = place.at(g);
-    const JSON& group = l.object(groups[g], at, {"type", "block_type", "atoms"});
-    DESIGN_ARCH_GROUP result;
-    result.type = static_cast<int>(l.integer(l.required(group, at, "type"), at.key("type"), 0, INT32_HIGH));
-    if (const JSON* block_type = l.find(group, "block_type")) {
-      result.block_type = static_cast<int>(l.integer(*block_type, at.key("block_type"), INT32_LOW, INT32_HIGH));
+void DESIGN_READER::input_member(KEY key, const VALUE& value) {
+  DESIGN_ATOM& atom = m_design.atoms.back();
+  DESIGN_INPUT& input = atom.inputs.back();
+  switch (key) {
+    case KEY::PORT:
+      input.port = static_cast<int>(integer(value, INT32_LOW, INT32_HIGH));
+      break;
+    case KEY::INDEX:
+      input.index = static_cast<unsigned short>(integer(value, 0, UINT16_HIGH));
+      break;
+    case KEY::SOURCE: {
+      input.kind = INPUT_KIND::SOURCE;
+      const std::string& name = atom_name(value);
+      input.source = m_names.find(name);
+      if (input.source == NOT_FOUND) m_sources.push_back({m_design.atoms.size() - 1, atom.inputs.size() - 1, name});
+      break;
     }
-    if (const JSON* atoms = l.find(group, "atoms")) {
-      const PLACE atoms_at = at.key("atoms");
-      const JSON& list = l.array(*atoms, atoms_at);
-      std::map<std::size_t, std::size_t> listed_at;  // atom -> first entry of it in this group
-      for (std::size_t k = 0; k < list.size(); ++k) {
-        const PLACE entry_at = atoms_at.at(k);
-        const JSON& entry = l.object(list[k], entry_at, {"atom", "index", "asm_index"});
-        const std::string name = l.text(l.required(entry, entry_at, "atom"), entry_at.key("atom"));
-        const auto found = names.find(name);
-        if (found == names.end()) l.fail(entry_at.key("atom"), "no atom is named " + json_quoted(name));
-        DESIGN_GROUP_ATOM atom;
-        atom.atom = found->second;
-        if (const JSON* index = l.find(entry, "index")) {
-          atom.index = static_cast<long>(l.integer(*index, entry_at.key("index"), -1, INT32_HIGH));
+    case KEY::VCC_OR_GND:
+      input.kind = INPUT_KIND::VCC_OR_GND;
+      if (!boolean_of(value)) fail(here(), "expected true: an input driven by an atom names its \"source\"");
+      break;
+    case KEY::CONNECTED:
+      input.kind = INPUT_KIND::UNCONNECTED;
+      if (boolean_of(value)) {
+        fail(here(),
+             "expected false: a connected input names its \"source\" or is \"vcc_or_gnd\", "
+             "\"sourceless\" or \"nodeless\"");
+      }
+      break;
+    case KEY::SOURCELESS:
+      input.kind = INPUT_KIND::SOURCELESS;
+      if (!boolean_of(value)) fail(here(), "expected true: an input with a source term names its \"source\"");
+      break;
+    default:  // NODELESS
+      input.kind = INPUT_KIND::NODELESS;
+      if (!boolean_of(value)) fail(here(), "expected true: a source term with a driving atom names it in \"source\"");
+      break;
+  }
+}
+
+void DESIGN_READER::setting_member(FRAME& object, const VALUE& value) {
+  if (object.present.count() > 1) return;  // one kind only: refused at the end of the setting
+  DESIGN_SETTING& setting = m_design.atoms.back().settings.back();
+  switch (object.member) {
+    case KEY::TIME: {
+      setting.kind = asmhost::SETTING_KIND::TIME;
+      const std::string& time = text(value);
+      if (!BIG_TIME::parse(time, setting.time)) {
+        fail(here(),
+             "invalid time " + quote_text(time) + " (a decimal count, one blank and ps, ns or us, such as \"150 ps\")");
+      }
+      break;
+    }
+    case KEY::ENUM:
+      setting.kind = asmhost::SETTING_KIND::ENUM;
+      setting.number = integer(value, INT32_LOW, INT32_HIGH);
+      break;
+    case KEY::BITS: {
+      setting.kind = asmhost::SETTING_KIND::BITVEC;
+      const std::string& bits = text(value);
+      const std::size_t bad = bits.find_first_not_of("01");
+      if (bad != std::string::npos) {
+        char32_t code = 0;
+        const std::size_t length = utf8_sequence(bits, bad, code);
+        fail(here(), "a bit string holds only 0 and 1, found " +
+                         quote_text(bits.substr(bad, length == 0 ? 1 : length)) + " at character " +
+                         std::to_string(bad + 1) + " of " + quote_text(bits));
+      }
+      setting.bits = bits;
+      break;
+    }
+    case KEY::UINT:
+      setting.kind = asmhost::SETTING_KIND::UINT;
+      setting.number = integer(value, 0, UINT32_HIGH);
+      break;
+    case KEY::INT:
+      setting.kind = asmhost::SETTING_KIND::INT;
+      setting.number = integer(value, INT32_LOW, INT32_HIGH);
+      break;
+    default:
+      setting.kind = asmhost::SETTING_KIND::BOOL;
+      setting.flag = boolean_of(value);
+      break;
+  }
+}
+
+// The checks that need the whole container.
+void DESIGN_READER::end_of(FRAME& closing) {
+  if (const RECORD* record = record_of(closing.node)) {
+    for (const KEY key : record->required) {
+      if (!closing.present.test(bit(key))) fail(container(), std::string("missing key \"") + name_of(key) + "\"");
+    }
+  }
+  switch (closing.node) {
+    case NODE::ATOMS:
+      resolve_sources();
+      m_atoms_read = true;
+      break;
+    case NODE::INPUT:
+      end_of_input();
+      break;
+    case NODE::SETTING: {
+      const char* const kinds = "time, enum, bits, uint, int or bool";
+      if (closing.present.none()) fail(container(), std::string("a setting needs one kind: ") + kinds);
+      if (closing.present.count() > 1) fail(container(), "a setting has one kind only, found " + m_kinds);
+      break;
+    }
+    case NODE::GROUP_ATOM:
+      end_of_group_atom();
+      break;
+    default:
+      break;
+  }
+}
+
+void DESIGN_READER::end_of_input() {
+  std::size_t kinds = 0;
+  for (const KEY kind : list_of(INPUT_KINDS)) kinds += frame().present.test(bit(kind)) ? 1 : 0;
+  if (kinds == 0) fail(container(), "an input needs one of " + key_list(list_of(INPUT_KINDS), true));
+  if (kinds > 1) fail(container(), "an input takes only one of " + key_list(list_of(INPUT_KINDS), true));
+  const std::vector<DESIGN_INPUT>& inputs = m_design.atoms.back().inputs;
+  const DESIGN_INPUT& input = inputs.back();
+  const std::uint64_t term = std::uint64_t{static_cast<std::uint32_t>(input.port)} << 16 | input.index;
+  if (m_terms.insert(term, inputs.size() - 1) != NOT_FOUND) {
+    fail(container(), "this atom has another input at port " + std::to_string(input.port) + " and index " +
+                          std::to_string(input.index));
+  }
+}
+
+void DESIGN_READER::end_of_group_atom() {
+  DESIGN_ARCH_GROUP& group = m_design.arch_groups.back();
+  DESIGN_GROUP_ATOM& entry = group.atoms.back();
+  const std::size_t k = group.atoms.size() - 1;
+  if (!frame().present.test(bit(KEY::ASM_INDEX))) entry.asm_index = entry.index;
+  entry.atom = m_names.find(m_entry_name);
+  if (entry.atom == NOT_FOUND) {
+    if (m_atoms_read) fail(join_place(container(), "atom"), "no atom is named " + quote_text(m_entry_name));
+    m_entries.push_back({m_design.arch_groups.size() - 1, k, m_entry_name});
+    return;
+  }
+  const std::size_t first = m_listed.insert(entry.atom, k);
+  if (first != NOT_FOUND && group.atoms[first].index != entry.index) {
+    fail(container(), "atom " + quote_text(m_entry_name) + " is listed at " +
+                          group_atom_place(m_design.arch_groups.size() - 1, first) +
+                          " with another index: an arch group resolves one index per atom");
+  }
+}
+
+// Inputs may name atoms defined further on; at the end of the atoms every name is known.
+void DESIGN_READER::resolve_sources() {
+  for (const PENDING_SOURCE& pending : m_sources) {
+    const std::size_t source = m_names.find(pending.name);
+    if (source == NOT_FOUND) {
+      std::string where = "atoms";
+      append_index(where, pending.atom);
+      append_key(where, "inputs");
+      append_index(where, pending.input);
+      fail(join_place(where, "source"), "no atom is named " + quote_text(pending.name));
+    }
+    m_design.atoms[pending.atom].inputs[pending.input].source = source;
+  }
+  m_sources.clear();
+  m_sources.shrink_to_fit();
+}
+
+void DESIGN_READER::finish() {
+  const auto report = [](const std::string& fault) {
+    if (!fault.empty()) throw DESIGN_ERROR(fault);
+  };
+  report(m_text_fault);
+  report(m_duplicate);
+  report(m_fault);
+  // Arch groups read before the atoms: their names, then their indexes.
+  guarded([&] {
+    std::size_t checked = NOT_FOUND;
+    for (const PENDING_ENTRY& pending : m_entries) {
+      const std::size_t atom = m_names.find(pending.name);
+      if (atom == NOT_FOUND) {
+        fail(join_place(group_atom_place(pending.group, pending.entry), "atom"),
+             "no atom is named " + quote_text(pending.name));
+      }
+      m_design.arch_groups[pending.group].atoms[pending.entry].atom = atom;
+    }
+    for (const PENDING_ENTRY& pending : m_entries) {
+      if (pending.group == checked) continue;
+      checked = pending.group;
+      const std::vector<DESIGN_GROUP_ATOM>& atoms = m_design.arch_groups[pending.group].atoms;
+      FIRST_AT<std::size_t> listed;
+      for (std::size_t k = 0; k < atoms.size(); ++k) {
+        const std::size_t first = listed.insert(atoms[k].atom, k);
+        if (first != NOT_FOUND && atoms[first].index != atoms[k].index) {
+          fail(group_atom_place(pending.group, k),
+               "atom " + quote_text(m_design.atoms[atoms[k].atom].name) + " is listed at " +
+                   group_atom_place(pending.group, first) +
+                   " with another index: an arch group resolves one index per atom");
         }
-        atom.asm_index = atom.index;
-        if (const JSON* asm_index = l.find(entry, "asm_index")) {
-          atom.asm_index = static_cast<long>(l.integer(*asm_index, entry_at.key("asm_index"), -1, INT32_HIGH));
-        }
-        const auto first = listed_at.emplace(atom.atom, k);
-        if (!first.second && result.atoms[first.first->second].index != atom.index) {
-          l.fail(entry_at, "atom " + json_quoted(name) + " is listed at " + atoms_at.at(first.first->second).text() +
-                               " with another index: an arch group resolves one index per atom");
-        }
-        result.atoms.push_back(atom);
       }
     }
-    design.arch_groups.push_back(std::move(result));
+  });
+  report(m_fault);
+}
+
+void DESIGN_READER::need(const VALUE& value, VALUE::TYPE type) const {
+  if (value.type != type) {
+    fail(here(), std::string(type == VALUE::TYPE::OBJECT ? "expected an object" : "expected an array") + ", found " +
+                     describe(value));
   }
+}
+
+std::int64_t DESIGN_READER::integer(const VALUE& value, std::int64_t low, std::int64_t high) const {
+  bool fits = false;
+  std::int64_t number = 0;
+  if (value.type == VALUE::TYPE::UNSIGNED) {
+    fits = value.unsigned_number <= static_cast<std::uint64_t>(high);
+    number = fits ? static_cast<std::int64_t>(value.unsigned_number) : 0;
+  } else if (value.type == VALUE::TYPE::SIGNED) {
+    number = value.signed_number;
+    fits = number >= low && number <= high;
+  }
+  if (!fits) {
+    fail(here(), "expected an integer from " + std::to_string(low) + " to " + std::to_string(high) + ", found " +
+                     describe(value));
+  }
+  return number;
+}
+
+const std::string& DESIGN_READER::text(const VALUE& value) const {
+  if (value.type != VALUE::TYPE::STRING) fail(here(), "expected a string, found " + describe(value));
+  return *value.text;
+}
+
+bool DESIGN_READER::boolean_of(const VALUE& value) const {
+  if (value.type != VALUE::TYPE::BOOLEAN) fail(here(), "expected true or false, found " + describe(value));
+  return value.flag;
+}
+
+// Atom names appear in the output between blanks.
+const std::string& DESIGN_READER::atom_name(const VALUE& value) const {
+  const std::string& name = text(value);
+  if (name.empty()) fail(here(), "an atom name is not empty");
+  for (const char c : name) {
+    if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7F) {
+      fail(here(), "an atom name holds no blanks or control characters, found " + quote_text(name));
+    }
+  }
+  return name;
+}
+
+// User strings end an output line.
+const std::string& DESIGN_READER::user_string(const VALUE& value) const {
+  const std::string& name = text(value);
+  if (name.empty()) fail(here(), "a user string is not empty");
+  for (const char c : name) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+      fail(here(), "a user string holds no control characters, found " + quote_text(name));
+    }
+  }
+  return name;
+}
+
+// A key that stands for a number: decimal, without a plus sign or leading zeros.
+std::int64_t DESIGN_READER::key_number(const std::string& key, const char* what, std::int64_t low,
+                                       std::int64_t high) const {
+  std::size_t pos = !key.empty() && key[0] == '-' ? 1 : 0;
+  const std::size_t digits = key.size() - pos;
+  bool valid = digits > 0 && digits <= 10 && (key[pos] != '0' || digits == 1) && key != "-0";
+  std::int64_t number = 0;
+  for (; valid && pos < key.size(); ++pos) {
+    valid = key[pos] >= '0' && key[pos] <= '9';
+    number = number * 10 + (key[pos] - '0');
+  }
+  if (valid && key[0] == '-') number = -number;
+  if (!valid || number < low || number > high) {
+    fail(here(), std::string("a ") + what + " key is a decimal integer from " + std::to_string(low) + " to " +
+                     std::to_string(high));
+  }
+  return number;
+}
+
+// The line and column of a byte, counted as the parser counts them.
+std::string line_and_column(const std::string& text, std::size_t at) {
+  std::size_t line = 1;
+  std::size_t line_start = 0;
+  for (std::size_t i = text.find('\n'); i < at; i = text.find('\n', i + 1)) {
+    ++line;
+    line_start = i + 1;
+  }
+  return "line " + std::to_string(line) + ", column " + std::to_string(at - line_start + 1);
 }
 
 }  // namespace
 
+std::string shown_file_name(const std::string& file) {
+  std::string shown;
+  append_escaped(shown, file, false);
+  return shown;
+}
+
 DESIGN parse_design(const std::string& text, const std::string& file) {
-  const LOADER l(file);
-  const JSON root = l.parse(text);
-  const PLACE top;
-  if (!root.is_object()) l.fail(top, "a design is a JSON object, found " + describe(root));
-  l.object(root, top, {"family", "device", "enum_names", "device_db", "atoms", "arch_groups"});
-  DESIGN design;
-  design.file = file;
-  if (const JSON* family = l.find(root, "family")) {
-    design.family = static_cast<int>(l.integer(*family, top.key("family"), INT32_LOW, INT32_HIGH));
+  const std::string shown = shown_file_name(file);
+  // The parser would take a NUL byte for the end of the text.
+  const std::size_t nul = text.find('\0');
+  if (nul != std::string::npos) {
+    throw DESIGN_ERROR(shown + ": " + line_and_column(text, nul) + ": invalid JSON: unexpected NUL byte");
   }
-  if (const JSON* device = l.find(root, "device")) {
-    design.device = static_cast<int>(l.integer(*device, top.key("device"), INT32_LOW, INT32_HIGH));
+  try {
+    DESIGN design;
+    design.file = shown;
+    DESIGN_READER reader(design, shown);
+    nlohmann::json::sax_parse(text.begin(), text.end(), &reader);
+    reader.finish();
+    return design;
+  } catch (const std::bad_alloc&) {
+    // The half-read design is gone by now.
+    throw DESIGN_ERROR(shown + ": not enough memory to load the design");
+  } catch (const std::length_error&) {
+    throw DESIGN_ERROR(shown + ": not enough memory to load the design");
   }
-  if (const JSON* enum_names = l.find(root, "enum_names"))
-    read_enum_names(l, *enum_names, top.key("enum_names"), design);
-  if (const JSON* device_db = l.find(root, "device_db")) {
-    read_device_db(l, *device_db, top.key("device_db"), design.device_db);
-  }
-  std::map<std::string, std::size_t> names;
-  if (const JSON* atoms = l.find(root, "atoms")) read_atoms(l, *atoms, top.key("atoms"), design, names);
-  if (const JSON* groups = l.find(root, "arch_groups")) {
-    read_arch_groups(l, *groups, top.key("arch_groups"), design, names);
-  }
-  return design;
 }
 
 DESIGN load_design(const std::string& path) {
-  std::error_code error;
-  const std::filesystem::file_status status = std::filesystem::status(path, error);
-  if (!std::filesystem::exists(status)) throw DESIGN_ERROR(path + ": cannot read the design file: no such file");
-  if (!std::filesystem::is_regular_file(status)) {
-    throw DESIGN_ERROR(path + ": cannot read the design file: not a regular file");
+  std::string text;
+  try {
+    text = read_regular_file(path);
+  } catch (const READ_ERROR& error) {
+    throw DESIGN_ERROR(shown_file_name(path) + ": cannot read the design file: " + error.what());
   }
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  if (in) text << in.rdbuf();
-  if (!in || in.bad()) throw DESIGN_ERROR(path + ": cannot read the design file");
-  return parse_design(text.str(), path);
+  return parse_design(text, path);
 }
 
-std::string arch_group_place(std::size_t group) { return PLACE().key("arch_groups").at(group).text(); }
+std::string arch_group_place(std::size_t group) {
+  std::string place = "arch_groups";
+  append_index(place, group);
+  return place;
+}
 
 std::string group_atom_place(std::size_t group, std::size_t atom) {
-  return PLACE().key("arch_groups").at(group).key("atoms").at(atom).text();
+  std::string place = arch_group_place(group);
+  append_key(place, "atoms");
+  append_index(place, atom);
+  return place;
 }
 
 STAGED_DESIGN::STAGED_DESIGN(const DESIGN& design, asmhost::HOST& host) {
@@ -671,7 +1312,9 @@ STAGED_DESIGN::STAGED_DESIGN(const DESIGN& design, asmhost::HOST& host) {
   }
   for (const DESIGN_DEVICE_DB::DDATA& ddata : db.index_caches)
     host.dirt().index_cache(ddata.cache).set_ddata(ddata.ddata, ddata.gids);
+  if (!db.index_cache_owner) host.remove_dirt();
 
+  m_atoms.reserve(design.atoms.size());
   for (const DESIGN_ATOM& result : design.atoms) {
     auto atom = std::make_unique<CDB_ATOM_NODE>(result.name, result.gid);
     atom->set_flags(result.channel_pll, result.att, result.driver_kind_one, result.driver_kind_two);
@@ -710,6 +1353,12 @@ STAGED_DESIGN::STAGED_DESIGN(const DESIGN& design, asmhost::HOST& host) {
           break;
         case INPUT_KIND::UNCONNECTED:
           m_atoms[i]->add_unconnected_input(input.port, input.index);
+          break;
+        case INPUT_KIND::SOURCELESS:
+          m_atoms[i]->add_sourceless_input(input.port, input.index);
+          break;
+        case INPUT_KIND::NODELESS:
+          m_atoms[i]->add_nodeless_input(input.port, input.index);
           break;
       }
     }

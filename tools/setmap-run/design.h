@@ -26,7 +26,9 @@ struct DESIGN_ENUM_NAME {
   std::string name;
 };
 
-enum class INPUT_KIND { SOURCE, VCC_OR_GND, UNCONNECTED };
+// Driven by an atom, tied to VCC or ground, not connected, connected without a source term, or a source
+// term without a driving atom.
+enum class INPUT_KIND { SOURCE, VCC_OR_GND, UNCONNECTED, SOURCELESS, NODELESS };
 
 struct DESIGN_INPUT {
   int port = 0;
@@ -110,10 +112,11 @@ struct DESIGN_DEVICE_DB {
   std::vector<BLOCK_INDEX> block_indexes;
   std::vector<CHANNEL> channel_indexes;
   std::vector<DDATA> index_caches;
+  bool index_cache_owner = true;  // false: the host has no index-cache service (s_dirt null)
 };
 
 struct DESIGN {
-  std::string file;
+  std::string file;  // the file's name as messages show it
   int family = 8;
   int device = 0;
   std::vector<DESIGN_ENUM_NAME> enum_names;
@@ -122,10 +125,13 @@ struct DESIGN {
   std::vector<DESIGN_ARCH_GROUP> arch_groups;
 };
 
-// Parses and validates a whole design; file names the design in messages.
+// Parses and validates a whole design in one pass; file names the design in messages.
 DESIGN parse_design(const std::string& text, const std::string& file);
 // Reads and parses a design file.
 DESIGN load_design(const std::string& path);
+
+// A file name as messages show it: control characters escaped, so that a message stays on one line.
+std::string shown_file_name(const std::string& file);
 
 // The place of an arch group or one of its atoms in pointer style, such as "arch_groups[1].atoms[0]".
 std::string arch_group_place(std::size_t group);
