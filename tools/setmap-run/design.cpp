@@ -10,7 +10,6 @@
 #include <new>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 
 #include "astr_strings.h"
@@ -248,45 +247,62 @@ class FIRST_AT {
   std::unique_ptr<std::unordered_map<K, std::size_t>> m_many;
 };
 
-// The atoms by name, holding positions in the design's atoms rather than copies of the names.
+// The atoms by name: an open-addressing table of name hashes and positions in the design's atoms, so that a
+// look-up touches one slot and one atom, and the table allocates only when it doubles.
 class ATOM_NAMES {
  public:
-  explicit ATOM_NAMES(const std::vector<DESIGN_ATOM>& atoms)
-      : m_atoms(atoms), m_positions(0, HASH{this}, EQUAL{this}) {}
+  explicit ATOM_NAMES(const std::vector<DESIGN_ATOM>& atoms) : m_atoms(atoms) {}
   ATOM_NAMES(const ATOM_NAMES&) = delete;
   ATOM_NAMES& operator=(const ATOM_NAMES&) = delete;
 
   // Adds the atom at position under its name; returns the position of an earlier atom of that name, or NOT_FOUND.
   std::size_t add(std::size_t position) {
-    const auto entry = m_positions.insert(position);
-    return entry.second ? NOT_FOUND : *entry.first;
+    if (2 * (m_count + 1) > m_slots.size()) grow();
+    const std::string& name = m_atoms[position].name;
+    SLOT& slot = m_slots[slot_of(name, hash_of(name))];
+    if (slot.position != NOT_FOUND) return slot.position;
+    slot = SLOT{hash_of(name), position};
+    ++m_count;
+    return NOT_FOUND;
   }
 
   // The position of the atom of that name, or NOT_FOUND.
   std::size_t find(const std::string& name) const {
-    m_probe = &name;
-    const auto entry = m_positions.find(PROBE);
-    return entry == m_positions.end() ? NOT_FOUND : *entry;
+    return m_slots.empty() ? NOT_FOUND : m_slots[slot_of(name, hash_of(name))].position;
   }
 
  private:
-  static constexpr std::size_t PROBE = NOT_FOUND;  // stands for the name looked up
+  struct SLOT {
+    std::size_t hash = 0;
+    std::size_t position = NOT_FOUND;  // NOT_FOUND: empty
+  };
 
-  const std::string& name_of(std::size_t position) const {
-    return position == PROBE ? *m_probe : m_atoms[position].name;
+  static std::size_t hash_of(const std::string& name) { return std::hash<std::string>()(name); }
+
+  // The slot that holds the name, or the empty slot where it would go.
+  std::size_t slot_of(const std::string& name, std::size_t hash) const {
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+      const SLOT& slot = m_slots[i];
+      if (slot.position == NOT_FOUND || (slot.hash == hash && m_atoms[slot.position].name == name)) return i;
+    }
   }
-  struct HASH {
-    const ATOM_NAMES* names;
-    std::size_t operator()(std::size_t position) const { return std::hash<std::string>()(names->name_of(position)); }
-  };
-  struct EQUAL {
-    const ATOM_NAMES* names;
-    bool operator()(std::size_t a, std::size_t b) const { return names->name_of(a) == names->name_of(b); }
-  };
+
+  void grow() {
+    std::vector<SLOT> old(m_slots.empty() ? 64 : 2 * m_slots.size());
+    old.swap(m_slots);  // m_slots is now the larger, empty table
+    const std::size_t mask = m_slots.size() - 1;
+    for (const SLOT& slot : old) {
+      if (slot.position == NOT_FOUND) continue;
+      std::size_t i = slot.hash & mask;
+      while (m_slots[i].position != NOT_FOUND) i = (i + 1) & mask;
+      m_slots[i] = slot;
+    }
+  }
 
   const std::vector<DESIGN_ATOM>& m_atoms;
-  mutable const std::string* m_probe = nullptr;
-  std::unordered_set<std::size_t, HASH, EQUAL> m_positions;
+  std::vector<SLOT> m_slots;  // a power of two, at most half full
+  std::size_t m_count = 0;
 };
 
 // ---------------------------------------------------------------------------------------------------------
@@ -608,6 +624,7 @@ class DESIGN_READER {
   void setting_member(FRAME& object, const VALUE& value);
   void end_of_input();
   void end_of_group_atom();
+  void check_listing(std::size_t group, std::size_t k, std::size_t mark);
   void resolve_sources();
 
   // Value checks; each fails at the value's place.
@@ -645,9 +662,13 @@ class DESIGN_READER {
     std::string name;
   };
   std::vector<PENDING_ENTRY> m_entries;  // arch-group entries read before the atoms
-  FIRST_AT<std::size_t> m_listed;        // atom -> first entry, in the arch group being read
-  std::string m_entry_name;              // the atom of the arch-group entry being read
-  std::string m_kinds;                   // the kinds of the setting being read
+  struct LISTING {
+    std::size_t mark;   // the arch group and pass that listed the atom last
+    std::size_t entry;  // its first entry there
+  };
+  std::vector<LISTING> m_listings;  // per atom
+  std::string m_entry_name;         // the atom of the arch-group entry being read
+  std::string m_kinds;              // the kinds of the setting being read
 };
 
 std::string DESIGN_READER::place(std::size_t levels) const {
@@ -820,9 +841,6 @@ void DESIGN_READER::begin(NODE node) {
     case NODE::ARCH_GROUP:
       m_design.arch_groups.emplace_back();
       break;
-    case NODE::GROUP_ATOMS:
-      m_listed.clear();
-      break;
     case NODE::GROUP_ATOM:
       m_design.arch_groups.back().atoms.emplace_back();
       m_entry_name.clear();
@@ -972,7 +990,8 @@ void DESIGN_READER::input_member(KEY key, const VALUE& value) {
       break;
     case KEY::SOURCELESS:
       input.kind = INPUT_KIND::SOURCELESS;
-      if (!boolean_of(value)) fail(here(), "expected true: an input with a source term names its \"source\"");
+      if (!boolean_of(value))
+        fail(here(), "expected true: an input with a source term names its \"source\" or is \"nodeless\"");
       break;
     default:  // NODELESS
       input.kind = INPUT_KIND::NODELESS;
@@ -1081,11 +1100,21 @@ void DESIGN_READER::end_of_group_atom() {
     m_entries.push_back({m_design.arch_groups.size() - 1, k, m_entry_name});
     return;
   }
-  const std::size_t first = m_listed.insert(entry.atom, k);
-  if (first != NOT_FOUND && group.atoms[first].index != entry.index) {
-    fail(container(), "atom " + quote_text(m_entry_name) + " is listed at " +
-                          group_atom_place(m_design.arch_groups.size() - 1, first) +
-                          " with another index: an arch group resolves one index per atom");
+  check_listing(m_design.arch_groups.size() - 1, k, 2 * (m_design.arch_groups.size() - 1));
+}
+
+// An atom listed more than once in an arch group has one index there. mark tells the arch group and the pass.
+void DESIGN_READER::check_listing(std::size_t group, std::size_t k, std::size_t mark) {
+  const std::vector<DESIGN_GROUP_ATOM>& entries = m_design.arch_groups[group].atoms;
+  const std::size_t atom = entries[k].atom;
+  if (m_listings.size() <= atom) m_listings.resize(m_design.atoms.size(), LISTING{NOT_FOUND, 0});
+  LISTING& listing = m_listings[atom];
+  if (listing.mark != mark) {
+    listing = LISTING{mark, k};
+  } else if (entries[listing.entry].index != entries[k].index) {
+    fail(group_atom_place(group, k), "atom " + quote_text(m_design.atoms[atom].name) + " is listed at " +
+                                         group_atom_place(group, listing.entry) +
+                                         " with another index: an arch group resolves one index per atom");
   }
 }
 
@@ -1127,16 +1156,8 @@ void DESIGN_READER::finish() {
     for (const PENDING_ENTRY& pending : m_entries) {
       if (pending.group == checked) continue;
       checked = pending.group;
-      const std::vector<DESIGN_GROUP_ATOM>& atoms = m_design.arch_groups[pending.group].atoms;
-      FIRST_AT<std::size_t> listed;
-      for (std::size_t k = 0; k < atoms.size(); ++k) {
-        const std::size_t first = listed.insert(atoms[k].atom, k);
-        if (first != NOT_FOUND && atoms[first].index != atoms[k].index) {
-          fail(group_atom_place(pending.group, k),
-               "atom " + quote_text(m_design.atoms[atoms[k].atom].name) + " is listed at " +
-                   group_atom_place(pending.group, first) +
-                   " with another index: an arch group resolves one index per atom");
-        }
+      for (std::size_t k = 0; k < m_design.arch_groups[checked].atoms.size(); ++k) {
+        check_listing(checked, k, 2 * checked + 1);
       }
     }
   });
