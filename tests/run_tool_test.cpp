@@ -153,6 +153,11 @@ TEST_F(RunToolTest, BadDesignsExitOneWithTheFileAndThePlaceOfTheFault) {
        R"(atoms[0].inputs[0]: an input needs one of "source", "vcc_or_gnd", "connected", "sourceless" and "nodeless")"},
       {R"({"atoms": [{"name": "a", "gid": 1, "inputs": [{"port": 5907, "vcc_or_gnd": false}]}]})",
        R"(atoms[0].inputs[0].vcc_or_gnd: expected true: an input driven by an atom names its "source")"},
+      {R"({"atoms": [{"name": "a", "gid": 1, "inputs": [{"port": 5907, "sourceless": false}]}]})",
+       R"(atoms[0].inputs[0].sourceless: expected true: an input with a source term names its "source" or is "nodeless")"},
+      {R"({"atoms": [{"name": "a", "gid": 1, "inputs": [{"port": 5907, "nodeless": true, "sourceless": true}]}]})",
+       R"(atoms[0].inputs[0]: an input takes only one of "source", "vcc_or_gnd", "connected", "sourceless" and "nodeless")"},
+      {R"({"device_db": {"index_cache_owner": 0}})", "device_db.index_cache_owner: expected true or false, found 0"},
       {R"({"atoms": [{"name": "a", "gid": 1, "inputs": [{"port": 5907, "index": 65536, "connected": false}]}]})",
        "atoms[0].inputs[0].index: expected an integer from 0 to 65535, found 65536"},
       {R"({"atoms": [{"name": "a", "gid": 1, "inputs": [{"port": 5907, "connected": false},
@@ -654,6 +659,223 @@ TEST_F(RunToolTest, ExampleDesignRunsCleanly) {
       EXPECT_NE(note.find("has no model; skipped"), std::string::npos) << note;
     }
     EXPECT_NE(run.err.find("arch_groups[18]: type 3157 has no model; skipped"), std::string::npos);
+  }
+}
+
+// ---- The loader on hostile input: every fault is one line naming the file; nothing is run.
+
+// A fault message as the tool prints it: one line, no control characters, of a bounded length.
+void expect_one_line(const std::string& err) {
+  ASSERT_FALSE(err.empty());
+  EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
+  EXPECT_LT(err.size(), 1000u) << err.substr(0, 300);
+  EXPECT_TRUE(std::none_of(err.begin(), err.end() - 1, [](char c) {
+    return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+  })) << err;
+}
+
+struct HOSTILE_DESIGN {
+  std::string text;
+  std::string message;  // after "design.json: "
+};
+
+TEST_F(RunToolTest, HostileDesignsGiveOneLineNamingThePlace) {
+  const std::string known = " (known keys: family, device, enum_names, device_db, atoms, arch_groups)";
+  const std::string arrays_63 = std::string(63, '[') + std::string(63, ']');
+  const std::string arrays_64 = std::string(64, '[') + std::string(64, ']');
+  std::string deep_place = "x";
+  for (int i = 0; i < 63; ++i) deep_place += "[0]";
+  const std::string head_of_key(64, 'k');
+  const HOSTILE_DESIGN cases[] = {
+      // Nesting: 64 levels are read, the 65th is refused wherever it stands, however deep the text goes.
+      {"{\"x\":" + arrays_63 + ",\"y\":0}", R"(x: unknown key "x")" + known},
+      {"{\"x\":" + arrays_64 + ",\"y\":0}", deep_place + ": arrays and objects nest at most 64 deep"},
+      {"{\"x\":" + std::string(100000, '[') + std::string(100000, ']') + ",\"y\":0}",
+       deep_place + ": arrays and objects nest at most 64 deep"},
+      // A NUL byte is no end of the text.
+      {std::string("{\"family\":8}\0anything", 21), "line 1, column 13: invalid JSON: unexpected NUL byte"},
+      {std::string("{\"family\": 8,\n \"device\": \0}", 27), "line 2, column 12: invalid JSON: unexpected NUL byte"},
+      // Quoted texts are escaped.
+      {R"({"enum_names": {"CDB\n\u001b[31mX\"": {}}})",
+       R"(enum_names["CDB\n\u001b[31mX\""]: the host lists no enumeration named "CDB\n\u001b[31mX\"")"},
+      {R"({"enum_names": {"CDB_FALSE_TRUE_ENUM": {"1": "on\u001b[0m"}}})",
+       R"(enum_names.CDB_FALSE_TRUE_ENUM["1"]: a user string holds no control characters, found "on\u001b[0m")"},
+      {R"({"enum_names": {"CDB_FALSE_TRUE_ENUM": {"1": "on\u009b\u2028"}}})",
+       R"(enum_names.CDB_FALSE_TRUE_ENUM["1"]: a user string holds no control characters, found "on\u009b\u2028")"},
+      {R"({"atoms": [{"name": "pll\u00a00", "gid": 1}]})",
+       "atoms[0].name: an atom name holds no blanks or control characters, found \"pll\u00a00\""},
+      {R"({"atoms": [{"name": "a\u202eb", "gid": 1}], "arch_groups": [{"type": 1, "atoms": [{"atom": "a\u202ec"}]}]})",
+       R"(arch_groups[0].atoms[0].atom: no atom is named "a\u202ec")"},
+      {"{\"a\": \"\xc2\x9b\x7f\xff\"}",
+       "line 1, column 11: invalid JSON: syntax error while parsing value - invalid string: ill-formed UTF-8 byte; "
+       "last read: '\"<U+009B><U+007F><0xFF>'"},
+      // Long texts are shortened to a head and their length.
+      {"{\"" + std::string(1000000, 'k') + "\": 1}", "[\"" + head_of_key +
+                                                         "\"... (1000000 characters)]: unknown key \"" + head_of_key +
+                                                         "\"... (1000000 characters)" + known},
+      {R"({"atoms": [{"name": "a", "gid": 1, "settings": {"1": {"bits": ")" + std::string(10000000, '1') + "x\"}}}]}",
+       "atoms[0].settings[\"1\"].bits: a bit string holds only 0 and 1, found \"x\" at character 10000001 of \"" +
+           std::string(64, '1') + "\"... (10000001 characters)"},
+      {"{\"a\": \"" + std::string(10000000, '1') + "\x01\"}",
+       "line 1, column 10000008: invalid JSON: syntax error while parsing value - invalid string: control character "
+       "U+0001 (SOH) must be escaped to \\u0001; last read: '\"" +
+           std::string(63, '1') + "'... (10000009 characters)"},
+      {"{\"family\": 1" + std::string(400, '0') + "}",
+       "invalid JSON: number overflow parsing '1" + std::string(63, '0') + "'... (401 characters)"},
+  };
+  for (const HOSTILE_DESIGN& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 80));
+    const TOOL_RUN run = run_text(c.text);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "design.json: " + c.message + "\n");
+    expect_one_line(run.err);
+    EXPECT_TRUE(asmhost::call_log().empty()) << "a host call was made for a bad design";
+  }
+}
+
+// Reading fails with the system's reason; a file beyond memory is refused before it is read.
+TEST_F(RunToolTest, UnreadableDesignFilesGiveTheReason) {
+  const TEMP_DIR dir;
+#ifdef __linux__
+  // Reading this file at offset 0 fails with EIO.
+  TOOL_RUN run = run_args({"/proc/self/mem"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "/proc/self/mem: cannot read the design file: input/output error\n");
+  EXPECT_EQ(run.out, "");
+#endif
+  // A sparse file of 1 TiB.
+  const std::string huge = dir.write("huge.json", "");
+  std::error_code error;
+  std::filesystem::resize_file(huge, std::uintmax_t{1} << 40, error);
+  if (error) {
+    GTEST_SKIP() << "no sparse file of 1 TiB here: " << error.message();
+  }
+  const TOOL_RUN too_large = run_args({huge});
+  EXPECT_EQ(too_large.status, 1);
+  EXPECT_EQ(too_large.err, huge + ": cannot read the design file: too large for memory (1099511627776 bytes)\n");
+  EXPECT_EQ(too_large.out, "");
+}
+
+#ifndef _WIN32
+TEST_F(RunToolTest, FileNamesAreEscapedInMessages) {
+  const TEMP_DIR dir;
+  const std::string bad = dir.write("bad\n\x1b[1m.json", R"({"family": "8"})");
+  const TOOL_RUN run = run_args({bad});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, dir.path() +
+                         "/bad\\n\\u001b[1m.json: family: expected an integer from -2147483648 to 2147483647, "
+                         "found \"8\"\n");
+}
+#endif
+
+// Inputs connected without a source term, source terms without a driving atom, and a host without its index
+// caches reach the host as the design gives them.
+TEST_F(RunToolTest, StagingInstallsSourcelessAndNodelessInputsAndTheIndexCacheOwner) {
+  const setmap_run::DESIGN design = setmap_run::parse_design(R"({
+    "device_db": {"index_cache_owner": false},
+    "atoms": [{"name": "pll0", "gid": 17, "inputs": [{"port": 5907, "index": 0, "sourceless": true},
+                                                     {"port": 5907, "index": 1, "nodeless": true}]}]})",
+                                                             "design.json");
+  {
+    const setmap_run::STAGED_DESIGN staged(design, host);
+    const CDB_ATOM_ITERM* sourceless = staged.atom(0)->get_input_term_by_type(5907, 0);
+    ASSERT_NE(sourceless, nullptr);
+    EXPECT_TRUE(sourceless->is_connected());
+    EXPECT_FALSE(sourceless->is_vcc_or_gnd());
+    EXPECT_EQ(sourceless->get_source(), nullptr);
+    const CDB_ATOM_ITERM* nodeless = staged.atom(0)->get_input_term_by_type(5907, 1);
+    ASSERT_NE(nodeless, nullptr);
+    EXPECT_TRUE(nodeless->is_connected());
+    EXPECT_FALSE(nodeless->is_vcc_or_gnd());
+    ASSERT_NE(nodeless->get_source(), nullptr);
+    EXPECT_EQ(nodeless->get_source()->get_my_node(), nullptr);
+    EXPECT_EQ(ASM_MODEL::s_dirt, nullptr);
+  }
+  const setmap_run::DESIGN owned = setmap_run::parse_design(R"({"device_db": {"index_cache_owner": true}})", "d.json");
+  EXPECT_TRUE(owned.device_db.index_cache_owner);
+  EXPECT_TRUE(setmap_run::parse_design("{}", "d.json").device_db.index_cache_owner);
+}
+
+// Keys come in any order: names are resolved once the file's atoms are known, and of several faults the
+// text's own comes first, then a key held twice, then the design's first.
+TEST_F(RunToolTest, LoaderReadsKeysInAnyOrderAndReportsFaultsByPrecedence) {
+  const setmap_run::DESIGN design = setmap_run::parse_design(
+      R"({"arch_groups": [{"type": 3156, "atoms": [{"atom": "b", "index": 4}, {"atom": "a"}, {"atom": "b", "index": 4}]}],
+          "atoms": [{"inputs": [{"port": 1, "source": "b"}], "name": "a", "gid": 1}, {"gid": 2, "name": "b"}]})",
+      "design.json");
+  ASSERT_EQ(design.arch_groups.at(0).atoms.size(), 3u);
+  EXPECT_EQ(design.arch_groups[0].atoms[0].atom, 1u);
+  EXPECT_EQ(design.arch_groups[0].atoms[0].asm_index, 4);
+  EXPECT_EQ(design.arch_groups[0].atoms[1].atom, 0u);
+  EXPECT_EQ(design.atoms.at(0).inputs.at(0).source, 1u);
+
+  const BAD_DESIGN cases[] = {
+      {R"({"arch_groups": [{"type": 1, "atoms": [{"atom": "c"}]}], "atoms": [{"name": "a", "gid": 1}]})",
+       R"(arch_groups[0].atoms[0].atom: no atom is named "c")"},
+      {R"({"arch_groups": [{"type": 1, "atoms": [{"atom": "a", "index": 1}, {"atom": "a", "index": 2}]}],
+           "atoms": [{"name": "a", "gid": 1}]})",
+       R"(arch_groups[0].atoms[1]: atom "a" is listed at arch_groups[0].atoms[0] with another index: an arch group resolves one index per atom)"},
+      {R"({"family": "8", "device": {"x": 1, "x": 2}})", "device.x: duplicate key: an object holds each key once"},
+      {R"({"family": "8", "device": {"x": 1, "x": 2})",
+       "line 1, column 43: invalid JSON: syntax error while parsing object - unexpected end of input; expected '}'"},
+      {R"({"famly": 8, "atoms": [{"name": "a", "gid": 1, "settings": {"1": {"bits": "2"}}}]})",
+       R"(famly: unknown key "famly" (known keys: family, device, enum_names, device_db, atoms, arch_groups))"},
+  };
+  for (const BAD_DESIGN& c : cases) {
+    SCOPED_TRACE(c.text);
+    const TOOL_RUN run = run_text(c.text);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, std::string("design.json: ") + c.message + "\n");
+  }
+}
+
+// Large designs take the loader's hashed paths: many atoms, long arch groups, large objects and atoms with
+// many inputs.
+TEST_F(RunToolTest, LoaderFindsFaultsInLargeDesigns) {
+  const int count = 5000;
+  std::string atoms;
+  std::string entries;
+  std::string inputs;
+  std::string keys;
+  for (int i = 0; i < count; ++i) {
+    const std::string n = std::to_string(i);
+    atoms += (i == 0 ? "" : ",") + std::string(R"({"name": "a)") + n + R"(", "gid": )" + n + "}";
+    entries += (i == 0 ? "" : ",") + std::string(R"({"atom": "a)") + std::to_string(count - 1 - i) + R"(", "index": )" +
+               n + "}";
+    inputs += (i == 0 ? "" : ",") + std::string(R"({"port": )") + n + R"(, "connected": false})";
+    keys += (i == 0 ? "" : ",") + std::string("\"") + n + "\": " + n;
+  }
+  const std::string groups = R"(, "arch_groups": [{"type": 3156, "atoms": [)" + entries;
+  const std::string good = R"({"atoms": [)" + atoms + "]" + groups + "]}]}";
+  const setmap_run::DESIGN design = setmap_run::parse_design(good, "design.json");
+  ASSERT_EQ(design.arch_groups.at(0).atoms.size(), static_cast<std::size_t>(count));
+  EXPECT_EQ(design.arch_groups[0].atoms[0].atom, static_cast<std::size_t>(count - 1));
+  EXPECT_EQ(design.arch_groups[0].atoms[count - 1].atom, 0u);
+
+  const std::string n = std::to_string(count);
+  struct CASE {
+    std::string text;
+    std::string message;
+  };
+  const CASE large[] = {
+      {R"({"atoms": [)" + atoms + R"(, {"name": "a17", "gid": 1}]})",
+       "atoms[" + n + R"(].name: an atom named "a17" is already defined at atoms[17])"},
+      {R"({"atoms": [)" + atoms + "]" + groups + R"(, {"atom": "a)" + n + R"("}]}]})",
+       "arch_groups[0].atoms[" + n + R"(].atom: no atom is named "a)" + n + "\""},
+      {R"({"atoms": [)" + atoms + "]" + groups + R"(, {"atom": "a17", "index": 0}]}]})",
+       "arch_groups[0].atoms[" + n + R"(]: atom "a17" is listed at arch_groups[0].atoms[)" +
+           std::to_string(count - 1 - 17) + "] with another index: an arch group resolves one index per atom"},
+      {R"({"atoms": [{"name": "a", "gid": 1, "inputs": [)" + inputs + R"(, {"port": 17, "vcc_or_gnd": true}]}]})",
+       "atoms[0].inputs[" + n + "]: this atom has another input at port 17 and index 0"},
+      {R"({"device_db": {"channel_indexes": {)" + keys + R"(, "17": 1}}})",
+       R"(device_db.channel_indexes["17"]: duplicate key: an object holds each key once)"},
+  };
+  for (const CASE& c : large) {
+    SCOPED_TRACE(c.message);
+    const TOOL_RUN run = run_text(c.text);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "design.json: " + c.message + "\n");
   }
 }
 

@@ -67,44 +67,83 @@ std::size_t utf8_sequence(std::string_view text, std::size_t at, char32_t& code)
   return code < least || code > 0x10FFFF || surrogate ? 0 : length;
 }
 
-// C0 and C1 controls, DEL, the line and paragraph separators and the bidirectional overrides.
+// C0 and C1 controls, DEL, and the line and paragraph separators: none stands in a line of output.
 bool is_control(char32_t code) {
-  return code < 0x20 || (code >= 0x7F && code <= 0x9F) || code == 0x2028 || code == 0x2029 ||
-         (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+  return code < 0x20 || (code >= 0x7F && code <= 0x9F) || code == 0x2028 || code == 0x2029;
 }
 
-void append_hex(std::string& out, const char* prefix, unsigned value, int digits) {
-  static const char HEX[] = "0123456789abcdef";
+// The space and Unicode's other spaces.
+bool is_blank(char32_t code) {
+  return code == 0x20 || code == 0xA0 || code == 0x1680 || (code >= 0x2000 && code <= 0x200A) || code == 0x202F ||
+         code == 0x205F || code == 0x3000;
+}
+
+// What a message writes escaped: controls and the bidirectional overrides, which reorder what follows.
+bool is_escaped(char32_t code) {
+  return is_control(code) || (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+}
+
+// Whether a text holds a character for which refused answers true.
+template <class F>
+bool holds(std::string_view text, F refused) {
+  for (std::size_t i = 0; i < text.size();) {
+    char32_t code = 0;
+    const std::size_t length = utf8_sequence(text, i, code);
+    if (length == 0 || refused(code)) return true;
+    i += length;
+  }
+  return false;
+}
+
+// Appends value in hexadecimal, digits long, between prefix and suffix.
+void append_hex(std::string& out, const char* prefix, unsigned value, int digits, const char* suffix, bool upper) {
+  const char* const hex = upper ? "0123456789ABCDEF" : "0123456789abcdef";
   out += prefix;
-  for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) out += HEX[(value >> shift) & 0xFu];
+  for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) out += hex[(value >> shift) & 0xFu];
+  out += suffix;
 }
 
-// Appends text with control characters escaped as JSON does (\n, \u001b); with quotes set, also '"' and '\'.
-// A byte that starts no UTF-8 character is shown as \xNN.
-void append_escaped(std::string& out, std::string_view text, bool quotes) {
+// The letter of JSON's short escape of a control character (\n for a line feed), or 0.
+char short_escape(char32_t code) {
+  switch (code) {
+    case '\b':
+      return 'b';
+    case '\f':
+      return 'f';
+    case '\n':
+      return 'n';
+    case '\r':
+      return 'r';
+    case '\t':
+      return 't';
+    default:
+      return 0;
+  }
+}
+
+// How control characters and stray bytes are written: QUOTED and PLAIN as JSON writes them (\n, \u001b; QUOTED
+// also escapes '"' and '\'), TOKEN as the parser writes the text it quotes (<U+001B>). A stray byte, which
+// starts no UTF-8 character, is \xNN or <0xNN>.
+enum class ESCAPES { QUOTED, PLAIN, TOKEN };
+
+void append_escaped(std::string& out, std::string_view text, ESCAPES escapes) {
+  const bool token = escapes == ESCAPES::TOKEN;
   for (std::size_t i = 0; i < text.size();) {
     char32_t code = 0;
     const std::size_t length = utf8_sequence(text, i, code);
     if (length == 0) {
-      append_hex(out, "\\x", static_cast<unsigned char>(text[i]), 2);
+      append_hex(out, token ? "<0x" : "\\x", static_cast<unsigned char>(text[i]), 2, token ? ">" : "", token);
       ++i;
       continue;
     }
-    if (quotes && (code == '"' || code == '\\')) {
+    if (escapes == ESCAPES::QUOTED && (code == '"' || code == '\\')) {
       out += '\\';
       out += static_cast<char>(code);
-    } else if (code == '\b') {
-      out += "\\b";
-    } else if (code == '\f') {
-      out += "\\f";
-    } else if (code == '\n') {
-      out += "\\n";
-    } else if (code == '\r') {
-      out += "\\r";
-    } else if (code == '\t') {
-      out += "\\t";
-    } else if (is_control(code)) {
-      append_hex(out, "\\u", static_cast<unsigned>(code), 4);
+    } else if (!token && short_escape(code) != 0) {
+      out += '\\';
+      out += short_escape(code);
+    } else if (is_escaped(code)) {
+      append_hex(out, token ? "<U+" : "\\u", static_cast<unsigned>(code), 4, token ? ">" : "", token);
     } else {
       out.append(text.substr(i, length));
     }
@@ -139,7 +178,7 @@ std::string quote_text(std::string_view text) {
   std::string tail;
   const std::string_view shown = shortened(text, tail);
   std::string out = "\"";
-  append_escaped(out, shown, true);
+  append_escaped(out, shown, ESCAPES::QUOTED);
   return out + "\"" + tail;
 }
 
@@ -181,16 +220,16 @@ std::string with_shown_token(const std::string& detail, const std::string& marke
   if (at == std::string::npos || detail.compare(start, token.size(), token) != 0 ||
       detail.compare(start + token.size(), 1, "'") != 0) {
     std::string out;
-    append_escaped(out, detail, false);
+    append_escaped(out, detail, ESCAPES::TOKEN);
     return out;
   }
   std::string tail;
   const std::string_view shown = shortened(token, tail);
   std::string out;
-  append_escaped(out, std::string_view(detail).substr(0, start), false);
-  append_escaped(out, shown, false);
+  append_escaped(out, std::string_view(detail).substr(0, start), ESCAPES::TOKEN);
+  append_escaped(out, shown, ESCAPES::TOKEN);
   out += "'" + tail;
-  append_escaped(out, std::string_view(detail).substr(start + token.size() + 1), false);
+  append_escaped(out, std::string_view(detail).substr(start + token.size() + 1), ESCAPES::TOKEN);
   return out;
 }
 
@@ -1202,10 +1241,8 @@ bool DESIGN_READER::boolean_of(const VALUE& value) const {
 const std::string& DESIGN_READER::atom_name(const VALUE& value) const {
   const std::string& name = text(value);
   if (name.empty()) fail(here(), "an atom name is not empty");
-  for (const char c : name) {
-    if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7F) {
-      fail(here(), "an atom name holds no blanks or control characters, found " + quote_text(name));
-    }
+  if (holds(name, [](char32_t code) { return is_blank(code) || is_control(code); })) {
+    fail(here(), "an atom name holds no blanks or control characters, found " + quote_text(name));
   }
   return name;
 }
@@ -1214,11 +1251,7 @@ const std::string& DESIGN_READER::atom_name(const VALUE& value) const {
 const std::string& DESIGN_READER::user_string(const VALUE& value) const {
   const std::string& name = text(value);
   if (name.empty()) fail(here(), "a user string is not empty");
-  for (const char c : name) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
-      fail(here(), "a user string holds no control characters, found " + quote_text(name));
-    }
-  }
+  if (holds(name, is_control)) fail(here(), "a user string holds no control characters, found " + quote_text(name));
   return name;
 }
 
@@ -1256,7 +1289,7 @@ std::string line_and_column(const std::string& text, std::size_t at) {
 
 std::string shown_file_name(const std::string& file) {
   std::string shown;
-  append_escaped(shown, file, false);
+  append_escaped(shown, file, ESCAPES::PLAIN);
   return shown;
 }
 
