@@ -1,0 +1,1 @@
+setmap_add_fuzzer(fuzz_design fuzz_design.cpp)
