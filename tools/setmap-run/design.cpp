@@ -3,13 +3,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <bitset>
 #include <functional>
 #include <iterator>
 #include <limits>
 #include <new>
 #include <string_view>
-#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "astr_strings.h"
@@ -253,26 +254,23 @@ std::string parser_fault(const nlohmann::detail::exception& error, const std::st
 // ---------------------------------------------------------------------------------------------------------
 // Lookups that stay linear in the file.
 
-// Remembers where each key was first given: a short list scanned while small, a hash table beyond.
+// The keys given so far: a short list scanned while small, a hash set beyond.
 template <class K>
-class FIRST_AT {
+class SEEN {
  public:
-  // Records key at position at unless it was given before; returns where it was first given, or NOT_FOUND.
-  std::size_t insert(const K& key, std::size_t at) {
+  // Records key; false if it was given before.
+  bool insert(const K& key) {
     if (m_many == nullptr) {
-      for (const std::pair<K, std::size_t>& entry : m_few) {
-        if (entry.first == key) return entry.second;
-      }
+      if (std::find(m_few.begin(), m_few.end(), key) != m_few.end()) return false;
       if (m_few.size() < FEW) {
-        m_few.emplace_back(key, at);
-        return NOT_FOUND;
+        m_few.push_back(key);
+        return true;
       }
-      m_many = std::make_unique<std::unordered_map<K, std::size_t>>();
-      for (std::pair<K, std::size_t>& entry : m_few) m_many->emplace(std::move(entry.first), entry.second);
+      m_many = std::make_unique<std::unordered_set<K>>(std::make_move_iterator(m_few.begin()),
+                                                       std::make_move_iterator(m_few.end()));
       m_few.clear();
     }
-    const auto entry = m_many->emplace(key, at);
-    return entry.second ? NOT_FOUND : entry.first->second;
+    return m_many->insert(key).second;
   }
 
   void clear() {
@@ -282,8 +280,8 @@ class FIRST_AT {
 
  private:
   static constexpr std::size_t FEW = 16;
-  std::vector<std::pair<K, std::size_t>> m_few;
-  std::unique_ptr<std::unordered_map<K, std::size_t>> m_many;
+  std::vector<K> m_few;
+  std::unique_ptr<std::unordered_set<K>> m_many;
 };
 
 // The atoms by name: an open-addressing table of name hashes and positions in the design's atoms, so that a
@@ -360,7 +358,7 @@ enum class KEY : unsigned char {
   NONE
 };
 
-const char* const KEY_NAMES[] = {
+constexpr std::string_view KEY_NAMES[] = {
   "family", "device", "enum_names", "device_db", "atoms", "arch_groups",
   "elements", "locations", "die_info", "subblock_names", "containers", "block_indexes", "channel_indexes", "index_caches",
   "index_cache_owner",
@@ -375,7 +373,7 @@ static_assert(static_cast<std::size_t>(KEY::NONE) <= 64, "the keys of an object 
 using KEYS = std::bitset<64>;
 
 std::size_t bit(KEY key) { return static_cast<std::size_t>(key); }
-const char* name_of(KEY key) { return KEY_NAMES[bit(key)]; }
+std::string name_of(KEY key) { return std::string(KEY_NAMES[bit(key)]); }
 
 // What a container is in a design.
 enum class NODE : unsigned char {
@@ -463,7 +461,7 @@ std::string key_list(KEY_LIST keys, bool quote) {
   std::string text;
   for (std::size_t i = 0; i < keys.count; ++i) {
     const char* separator = i == 0 ? "" : !quote ? ", " : i + 1 == keys.count ? " and " : ", ";
-    text += separator + (quote ? "\"" + std::string(name_of(keys.first[i])) + "\"" : name_of(keys.first[i]));
+    text += separator + (quote ? "\"" + name_of(keys.first[i]) + "\"" : name_of(keys.first[i]));
   }
   return text;
 }
@@ -566,7 +564,7 @@ struct FRAME {
   KEY member = KEY::NONE;       // records: that key
   std::int64_t key_number = 0;  // maps: that key as a number
   KEYS present;                 // records: the keys given
-  FIRST_AT<std::string> keys;   // every key given, for duplicates
+  SEEN<std::string> keys;       // every key given, for duplicates
 };
 
 class DESIGN_READER {
@@ -693,7 +691,7 @@ class DESIGN_READER {
     std::string name;
   };
   std::vector<PENDING_SOURCE> m_sources;  // inputs driven by atoms further on
-  FIRST_AT<std::uint64_t> m_terms;        // port and index -> input, of the atom being read
+  SEEN<std::uint64_t> m_terms;            // the ports and indexes of the inputs of the atom being read
 
   struct PENDING_ENTRY {
     std::size_t group;
@@ -767,7 +765,7 @@ bool DESIGN_READER::key(std::string& key) {
   FRAME& object = frame();
   ++object.count;
   object.key = key;
-  if (m_duplicate.empty() && object.keys.insert(key, 0) != NOT_FOUND) {
+  if (m_duplicate.empty() && !object.keys.insert(key)) {
     m_duplicate = m_file + ": " + here() + ": duplicate key: an object holds each key once";
     m_building = false;
   }
@@ -780,7 +778,7 @@ void DESIGN_READER::read_key(FRAME& object) {
   if (const RECORD* record = record_of(object.node)) {
     object.member = KEY::NONE;
     for (const KEY key : record->keys) {
-      if (object.key == name_of(key)) object.member = key;
+      if (object.key == KEY_NAMES[bit(key)]) object.member = key;
     }
     if (object.member == KEY::NONE && object.node == NODE::SETTING) {
       fail(here(),
@@ -1089,7 +1087,7 @@ void DESIGN_READER::setting_member(FRAME& object, const VALUE& value) {
 void DESIGN_READER::end_of(FRAME& closing) {
   if (const RECORD* record = record_of(closing.node)) {
     for (const KEY key : record->required) {
-      if (!closing.present.test(bit(key))) fail(container(), std::string("missing key \"") + name_of(key) + "\"");
+      if (!closing.present.test(bit(key))) fail(container(), "missing key \"" + name_of(key) + "\"");
     }
   }
   switch (closing.node) {
@@ -1122,7 +1120,7 @@ void DESIGN_READER::end_of_input() {
   const std::vector<DESIGN_INPUT>& inputs = m_design.atoms.back().inputs;
   const DESIGN_INPUT& input = inputs.back();
   const std::uint64_t term = std::uint64_t{static_cast<std::uint32_t>(input.port)} << 16 | input.index;
-  if (m_terms.insert(term, inputs.size() - 1) != NOT_FOUND) {
+  if (!m_terms.insert(term)) {
     fail(container(), "this atom has another input at port " + std::to_string(input.port) + " and index " +
                           std::to_string(input.index));
   }
