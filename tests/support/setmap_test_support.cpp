@@ -34,9 +34,13 @@ MODEL_PTR ModelTest::model_for(int type, long index) {
 std::string outcome_name(const ASM_ARCH_GROUP* model) {
   if (model == nullptr) return "null";
   if (dynamic_cast<const SETMAP_ARCH_GROUP*>(model) == nullptr) return "ASM_ARCH_GROUP";
+  return type_name(typeid(*model));
+}
+
+std::string type_name(const std::type_info& type) {
   int status = 0;
-  char* name = abi::__cxa_demangle(typeid(*model).name(), nullptr, nullptr, &status);
-  std::string result = status == 0 && name != nullptr ? name : typeid(*model).name();
+  char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+  std::string result = status == 0 && name != nullptr ? name : type.name();
   std::free(name);
   return result;
 }

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "asm_model.h"
@@ -39,6 +40,8 @@ using MODEL_PTR = std::unique_ptr<ASM_ARCH_GROUP, MODEL_DELETER>;
 MODEL_PTR make_model(const ASMDB_ARCH_GROUP_BASE& arch_group);
 // The class name of an object ("ASM_ARCH_GROUP" for a plain host group, "null" for none).
 std::string outcome_name(const ASM_ARCH_GROUP* model);
+// The readable name of a type, such as "ZEL_ENUM_TYPE<CDB_PLL_DLL_SRC_ENUM>".
+std::string type_name(const std::type_info& type);
 
 // One arch group of one type with one atom.
 class ModelTest : public HostTest {
