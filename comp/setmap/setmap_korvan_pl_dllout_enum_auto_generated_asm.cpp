@@ -1,4 +1,4 @@
-// SETMAP_PL_DLLOUT_CGA_ENUM_TO_BCM_REG: each arch-group type writes the register code of one selection setting.
+// SETMAP_PL_DLLOUT_CGA_ENUM_TO_BCM_REG: its arch-group type writes the register code of one selection setting.
 #include "setmap_korvan_pl_dllout_enum_auto_generated_asm.h"
 
 namespace {

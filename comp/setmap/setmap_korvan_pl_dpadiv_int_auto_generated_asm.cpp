@@ -1,4 +1,4 @@
-// SETMAP_PL_DPADIV_CGA_INT_TO_BCM_INT: each arch-group type writes the code of one integer setting.
+// SETMAP_PL_DPADIV_CGA_INT_TO_BCM_INT: its arch-group type writes the code of one integer setting.
 #include "setmap_korvan_pl_dpadiv_int_auto_generated_asm.h"
 
 namespace {

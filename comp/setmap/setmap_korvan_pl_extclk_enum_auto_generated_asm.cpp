@@ -1,4 +1,4 @@
-// SETMAP_PL_EXTCLK_CGA_ENUM_TO_BCM_REG: each arch-group type writes the register code of one selection setting.
+// SETMAP_PL_EXTCLK_CGA_ENUM_TO_BCM_REG: its arch-group type writes the register code of one selection setting.
 #include "setmap_korvan_pl_extclk_enum_auto_generated_asm.h"
 
 namespace {
