@@ -1,6 +1,5 @@
 // The 10G PCS channel models: enumeration settings with the gearbox width remap, and the FIFO
 // thresholds written from unsigned settings.
-#include <new>
 #include <set>
 #include <string>
 #include <vector>
@@ -327,37 +326,17 @@ TEST_F(Pcs10gTest, ThresholdLeftUnreadByTheReaderIsZero) {
 }
 
 TEST_F(Pcs10gTest, ConstructorThatFailsWhileFillingItsMapsFreesEverything) {
-  // The object, then every tracked block of the maps: 7 nodes per width map and the two strings of its
-  // "_default" row, which are too long to be held in place; 10 + 6 + 1 + 1 threshold nodes.
-  const struct {
-    int type;
-    long blocks;
-  } cases[] = {{3745, 18}, {3739, 18}, {3903, 18}, {3794, 18}, {3839, 18}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.type);
-    const ASMDB_ARCH_GROUP_BASE descriptor(c.type, 0);
-    const asmhost::MEM_MODULE_STATS start = asmhost::mem_stats(SETMAP_MODULE_NAME);
-    asmhost::mem_fail_nth(1);
-    EXPECT_EQ(make_model(descriptor), nullptr) << "no object, no constructor";
-    long thrown = 0;
-    for (long k = 2; k < 100; ++k) {
-      asmhost::mem_fail_nth(k);
-      try {
-        const setmap_test::MODEL_PTR model = make_model(descriptor);
-        asmhost::mem_fail_reset();
-        ASSERT_NE(model, nullptr);
-        EXPECT_EQ(asmhost::mem_stats(SETMAP_MODULE_NAME).live_allocations, start.live_allocations + 1 + c.blocks)
-            << "every object fills its maps, whatever its type";
-        break;
-      } catch (const std::bad_alloc&) {
-        ++thrown;
-      }
-      const asmhost::MEM_MODULE_STATS now = asmhost::mem_stats(SETMAP_MODULE_NAME);
-      EXPECT_EQ(now.live_allocations, start.live_allocations) << "allocation " << k;
-      EXPECT_EQ(now.mismatched_frees, start.mismatched_frees) << "allocation " << k;
-    }
-    EXPECT_EQ(thrown, c.blocks);
-    EXPECT_EQ(asmhost::mem_stats(SETMAP_MODULE_NAME).live_allocations, start.live_allocations);
+  // After the object, every tracked block of the maps can fail: 7 nodes per width map and the two
+  // strings of its "_default" row, too long to be held in place; 10 + 6 + 1 + 1 threshold nodes.
+  // Every object fills its maps, whatever its type.
+  const long map_blocks = 18;
+  for (int type : {3745, 3739, 3903, 3794, 3839}) {
+    SCOPED_TRACE(type);
+    const ASMDB_ARCH_GROUP_BASE descriptor(type, 0);
+    EXPECT_EQ(setmap_test::constructor_allocation_failures(descriptor), map_blocks);
+    const long live = asmhost::mem_stats(SETMAP_MODULE_NAME).live_allocations;
+    const setmap_test::MODEL_PTR model = make_model(descriptor);
+    EXPECT_EQ(asmhost::mem_stats(SETMAP_MODULE_NAME).live_allocations, live + 1 + map_blocks);
   }
 }
 
