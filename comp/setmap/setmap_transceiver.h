@@ -25,14 +25,17 @@ struct SETMAP_ENUM_STR_ROW {
 
 template <class E>
 constexpr SETMAP_ENUM_STR_ROW setmap_enum_row(int type, int cga_id, int initial = -1) {
-  return SETMAP_ENUM_STR_ROW{type,           cga_id, initial, &setmap_new_enum_holder<E>, &setmap_user_string<E>,
-                             SETMAP_NO_REMAP};
+  return SETMAP_ENUM_STR_ROW{
+      type, cga_id, initial, &setmap_new_enum_holder<E>, &setmap_user_string<E>, SETMAP_NO_REMAP,
+  };
 }
 
 // A row whose user string is written as what the class's remap number `remap` maps it to.
 template <class E>
 constexpr SETMAP_ENUM_STR_ROW setmap_remap_row(int type, int cga_id, int remap) {
-  return SETMAP_ENUM_STR_ROW{type, cga_id, -1, &setmap_new_enum_holder<E>, &setmap_user_string<E>, remap};
+  SETMAP_ENUM_STR_ROW row = setmap_enum_row<E>(type, cga_id);
+  row.remap = remap;
+  return row;
 }
 
 // Every row's remap is one of the class's count remaps.
@@ -115,8 +118,6 @@ class SETMAP_TRANSCEIVER_MODEL : public SETMAP_MODEL {
   // One bit-vector setting written bit by bit.
   void process_bitvec(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams, const SETMAP_BITVEC_TABLE& table,
                       SETMAP_INDEX_FORM form, const SETMAP_SITE& site);
-
- protected:
   // The index of the form, -1 when the atom has nothing to write.
   long atom_index(const CDB_ATOM_NODE* atom, SETMAP_INDEX_FORM form) const;
 };
