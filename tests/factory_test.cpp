@@ -45,6 +45,10 @@ const std::set<std::string> BUILT = {
     "SETMAP_PL_EXTCLK_CGA_BOOL_TO_BCM_BIT",
     "SETMAP_PL_LVDS_CGA_TIME_TO_BCM_REG",
     "SETMAP_PL_LVDS_CGA_BOOL_TO_BCM_BIT",
+    "SETMAP_HD_PCS10G_RX_CHNL_CGA_ENUM_TO_ENUM_STR",
+    "SETMAP_HD_PCS10G_TX_CHNL_CGA_ENUM_TO_ENUM_STR",
+    "SETMAP_HD_PCS10G_RX_CHNL_CGA_UINT_TO_ENUM_STR",
+    "SETMAP_HD_PCS10G_TX_CHNL_CGA_UINT_TO_ENUM_STR",
 };
 
 std::string expected_now(const std::string& outcome) { return BUILT.count(outcome) != 0 ? outcome : "null"; }

@@ -5,10 +5,13 @@
 #include <array>
 #include <cstddef>
 
+#include "setmap_memory.h"
 #include "setmap_model.h"
 #include "zel_enum_type.h"
 
 class CDB_ATOM_NODE;
+
+inline constexpr int SETMAP_NO_REMAP = -1;
 
 // Setting-table row of an enum-string model: the setting that a type reads and its enumeration.
 struct SETMAP_ENUM_STR_ROW {
@@ -17,12 +20,41 @@ struct SETMAP_ENUM_STR_ROW {
   int initial;  // the holder's value before the read
   SETMAP_ENUM_HOLDER (*new_holder)(int initial, const char* file);
   const char* (*user_string)(int value);
+  int remap;  // SETMAP_NO_REMAP, or which of the class's remaps the user string goes through
 };
 
 template <class E>
 constexpr SETMAP_ENUM_STR_ROW setmap_enum_row(int type, int cga_id, int initial = -1) {
-  return SETMAP_ENUM_STR_ROW{type, cga_id, initial, &setmap_new_enum_holder<E>, &setmap_user_string<E>};
+  return SETMAP_ENUM_STR_ROW{
+      type, cga_id, initial, &setmap_new_enum_holder<E>, &setmap_user_string<E>, SETMAP_NO_REMAP,
+  };
 }
+
+// A row whose user string is written as what the class's remap number `remap` maps it to.
+template <class E>
+constexpr SETMAP_ENUM_STR_ROW setmap_remap_row(int type, int cga_id, int remap) {
+  SETMAP_ENUM_STR_ROW row = setmap_enum_row<E>(type, cga_id);
+  row.remap = remap;
+  return row;
+}
+
+// Every row's remap is one of the class's count remaps.
+template <std::size_t N>
+constexpr bool setmap_remaps_below(const SETMAP_ENUM_STR_ROW (&rows)[N], int count) {
+  for (const SETMAP_ENUM_STR_ROW& row : rows) {
+    if (row.remap != SETMAP_NO_REMAP && (row.remap < 0 || row.remap >= count)) return false;
+  }
+  return true;
+}
+
+// A user string -> written string map; looked up by the user string itself, without a copy.
+using SETMAP_STRING_MAP = SETMAP_MAP<SETMAP_STRING, SETMAP_STRING, std::less<>>;
+
+// A map that some rows' user strings go through, and the text of a user string that it lacks.
+struct SETMAP_STRING_REMAP {
+  const SETMAP_STRING_MAP* map;
+  const char* miss_text;
+};
 
 // User-string row: the overload that a setting's value goes through.
 struct SETMAP_USER_STRING_ROW {
@@ -79,13 +111,13 @@ class SETMAP_TRANSCEIVER_MODEL : public SETMAP_MODEL {
   using SETMAP_MODEL::SETMAP_MODEL;
 
  protected:
-  // One enumeration setting written as the user string of its value.
+  // One enumeration setting written as the user string of its value, or as what the row's remap
+  // (an entry of remaps) maps that string to.
   void process_enum_str(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams, const SETMAP_ENUM_STR_TABLE& table,
-                        SETMAP_INDEX_FORM form, const SETMAP_SITE& site);
+                        SETMAP_INDEX_FORM form, const SETMAP_SITE& site, const SETMAP_STRING_REMAP* remaps = nullptr);
   // One bit-vector setting written bit by bit.
   void process_bitvec(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams, const SETMAP_BITVEC_TABLE& table,
                       SETMAP_INDEX_FORM form, const SETMAP_SITE& site);
-
- private:
+  // The index of the form, -1 when the atom has nothing to write.
   long atom_index(const CDB_ATOM_NODE* atom, SETMAP_INDEX_FORM form) const;
 };

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <new>
 #include <typeinfo>
 
 #include "setmap.h"
@@ -29,6 +30,28 @@ MODEL_PTR ModelTest::model_for(int type, long index) {
   MODEL_PTR model = make_model(arch_group);
   asmhost::clear_call_log();
   return model;
+}
+
+long constructor_allocation_failures(const ASMDB_ARCH_GROUP_BASE& descriptor) {
+  const asmhost::MEM_MODULE_STATS start = asmhost::mem_stats(SETMAP_MODULE_NAME);
+  asmhost::mem_fail_nth(1);
+  EXPECT_EQ(make_model(descriptor), nullptr) << "a failed allocation gives null";
+  for (long k = 2; k < 1000; ++k) {
+    asmhost::mem_fail_nth(k);
+    try {
+      const MODEL_PTR model = make_model(descriptor);
+      asmhost::mem_fail_reset();
+      EXPECT_NE(model, nullptr);
+      return k - 2;
+    } catch (const std::bad_alloc&) {
+      const asmhost::MEM_MODULE_STATS now = asmhost::mem_stats(SETMAP_MODULE_NAME);
+      EXPECT_EQ(now.live_allocations, start.live_allocations) << "allocation " << k << " left storage live";
+      EXPECT_EQ(now.mismatched_frees, start.mismatched_frees) << "allocation " << k << " freed under another form";
+    }
+  }
+  asmhost::mem_fail_reset();
+  ADD_FAILURE() << "the constructor still fails after 1000 allocations";
+  return -1;
 }
 
 std::string outcome_name(const ASM_ARCH_GROUP* model) {

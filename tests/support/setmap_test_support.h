@@ -55,6 +55,11 @@ class ModelTest : public HostTest {
   ASMDB_ARCH_GROUP_BASE arch_group;
 };
 
+// Makes the factory's model of a descriptor while its 1st, 2nd, ... tracked allocation fails: the 1st
+// gives null, and each one inside the constructor must throw std::bad_alloc and leave no allocation of
+// the library live, until the constructor succeeds. Returns how many failures threw.
+long constructor_allocation_failures(const ASMDB_ARCH_GROUP_BASE& descriptor);
+
 // The internal error that a call reports; fails the test if none is reported.
 template <class F>
 MSG_INTERNAL_ERROR_EXCEPTION internal_error_of(F&& call) {
