@@ -82,3 +82,29 @@ void SETMAP_TRANSCEIVER_MODEL::process_bitvec(CDB_ATOM_NODE* atom, ASMDB_SETTING
   }
   vector_mux_select(static_cast<unsigned long>(index), bits, streams);
 }
+
+namespace {
+
+constexpr DEV_FAMILY_ENUM SIDE_SETTINGS_FAMILY = 8;
+constexpr DEV_FAMILY_ENUM PLAIN_SETTINGS_FAMILY = 48;
+
+bool use_side_settings(const char* unknown_family_text, const SETMAP_SITE& site) {
+  const DEV_FAMILY_ENUM family = ASM_MODEL::s_base_family;
+  if (family == SIDE_SETTINGS_FAMILY) return true;
+  if (family == PLAIN_SETTINGS_FAMILY) return false;
+  setmap_report(site, unknown_family_text);
+}
+
+}  // namespace
+
+SETMAP_FAMILY_TRANSCEIVER_MODEL::SETMAP_FAMILY_TRANSCEIVER_MODEL(const ASMDB_ARCH_GROUP_BASE* arch_group,
+                                                                 const char* unknown_family_text,
+                                                                 const SETMAP_SITE& site)
+    : SETMAP_TRANSCEIVER_MODEL(arch_group), m_use_side_settings(use_side_settings(unknown_family_text, site)) {}
+
+void SETMAP_FAMILY_TRANSCEIVER_MODEL::process_family_enum_str(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams,
+                                                              const SETMAP_FAMILY_ENUM_STR_TABLES& tables,
+                                                              const SETMAP_SITE& site) {
+  process_enum_str(atom, streams, m_use_side_settings ? tables.side_settings : tables.plain_settings,
+                   SETMAP_INDEX_FORM::RESOLVED, site);
+}
