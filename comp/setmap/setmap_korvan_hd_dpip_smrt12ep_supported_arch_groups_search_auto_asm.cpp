@@ -7,6 +7,8 @@
 #include "setmap_korvan_hd_g3pcs_rx_chnl_enum_auto_generated_asm.h"
 #include "setmap_korvan_hd_g3pcs_tx_chnl_bitvec_auto_generated_asm.h"
 #include "setmap_korvan_hd_g3pcs_tx_chnl_enum_auto_generated_asm.h"
+#include "setmap_korvan_hd_kespe3_hip_bitvec_auto_generated_asm.h"
+#include "setmap_korvan_hd_kespe3_hip_enum_auto_generated_asm.h"
 #include "setmap_korvan_hd_pcs10g_rx_chnl_bitvec_auto_generated_asm.h"
 #include "setmap_korvan_hd_pcs10g_tx_chnl_bitvec_auto_generated_asm.h"
 #include "setmap_korvan_hd_pcs8g_pipe_interface_top_bitvec_auto_generated_asm.h"
@@ -29,6 +31,8 @@ ASM_ARCH_GROUP* setmap_transceiver_search_create(SETMAP_OUTCOME outcome, const A
     SETMAP_CREATE(SETMAP_HD_PCS10G_RX_CHNL_BITVEC_TO_BITVEC)
     SETMAP_CREATE(SETMAP_HD_PCS10G_TX_CHNL_BITVEC_TO_BITVEC)
     SETMAP_CREATE(SETMAP_HD_PCS8G_PIPE_INTERFACE_TOP_BITVEC_TO_BITVEC)
+    SETMAP_CREATE(SETMAP_HD_KESPE3_HIP_BITVEC_TO_BITVEC)
+    SETMAP_CREATE(SETMAP_HD_KESPE3_HIP_CGA_ENUM_TO_ENUM_STR)
     default:
       break;
   }
