@@ -632,28 +632,41 @@ TEST_F(RunToolTest, DispatchNamesModelClasses) {
   EXPECT_EQ(run.out, "3432 SETMAP_PL_CCNT_CGA_TIME_TO_BCM_REG\n3433 SETMAP_PL_CCNT_CGA_TIME_TO_BCM_REG\n");
 }
 
-// The bundled example runs cleanly and prints what examples/design.out holds; types whose models are not
-// built yet are skipped with a note.
-TEST_F(RunToolTest, ExampleDesignRunsCleanly) {
-  const std::filesystem::path example = examples_dir() / "design.json";
-  const std::filesystem::path expected = examples_dir() / "design.out";
-  if (!std::filesystem::exists(example)) GTEST_SKIP() << "no example at " << example.string();
-  ASSERT_TRUE(std::filesystem::exists(expected)) << "no expected output at " << expected.string();
-  const std::string golden = read_text_file(expected);
-  ASSERT_FALSE(golden.empty());
-  for (const bool json : {false, true}) {
-    std::vector<std::string> args = {example.string()};
-    if (json) args.push_back("--json");
-    const TOOL_RUN run = run_args(args);
-    EXPECT_EQ(run.status, 0) << run.err;
-    if (!json) {
-      EXPECT_EQ(run.out, golden);
+// The bundled examples run cleanly and print what their .out files hold; the one type without a model
+// is skipped with a note.
+TEST_F(RunToolTest, ExampleDesignsRunCleanly) {
+  struct EXAMPLE {
+    const char* design;
+    const char* output;
+    const char* note;  // the one note on standard error, if any
+  };
+  const EXAMPLE examples[] = {
+      {"design.json", "design.out", "type 3157 has no model; skipped"},
+      {"family8.json", "family8.out", nullptr},
+  };
+  for (const EXAMPLE& e : examples) {
+    SCOPED_TRACE(e.design);
+    const std::filesystem::path example = examples_dir() / e.design;
+    const std::filesystem::path expected = examples_dir() / e.output;
+    ASSERT_TRUE(std::filesystem::exists(example)) << "no example at " << example.string();
+    ASSERT_TRUE(std::filesystem::exists(expected)) << "no expected output at " << expected.string();
+    const std::string golden = read_text_file(expected);
+    ASSERT_FALSE(golden.empty());
+    for (const bool json : {false, true}) {
+      std::vector<std::string> args = {example.string()};
+      if (json) args.push_back("--json");
+      const TOOL_RUN run = run_args(args);
+      EXPECT_EQ(run.status, 0) << run.err;
+      if (!json) {
+        EXPECT_EQ(run.out, golden);
+      }
+      if (e.note == nullptr) {
+        EXPECT_EQ(run.err, "");
+      } else {
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_NE(run.err.find(e.note), std::string::npos) << run.err;
+      }
     }
-    std::istringstream notes(run.err);
-    for (std::string note; std::getline(notes, note);) {
-      EXPECT_NE(note.find("has no model; skipped"), std::string::npos) << note;
-    }
-    EXPECT_NE(run.err.find("arch_groups[18]: type 3157 has no model; skipped"), std::string::npos);
   }
 }
 
