@@ -76,7 +76,7 @@ class COLLECTOR final : public RUN_EVENTS {
     result.writes.push_back(WRITE_EVENT{place.type, place.atom != nullptr ? *place.atom : std::string(), write});
   }
   void debug(const RUN_PLACE& /*place*/, const std::string& /*text*/) override {}
-  void note(const std::string& text) override { result.notes.push_back(text); }
+  void note(const RUN_PLACE& /*place*/, const std::string& text) override { result.notes.push_back(text); }
   void internal_error(const INTERNAL_ERROR& error) override { result.error = error; }
   bool stopped() const override { return false; }
 
@@ -182,8 +182,8 @@ void run_design(const DESIGN& design, asmhost::HOST& host, RUN_EVENTS& events) {
     try {
       const MODEL_PTR model(SETMAP_ARCH_GROUP::setmap_search_for_arch_groups(&descriptor));
       if (model == nullptr) {
-        events.note(design.file + ": " + arch_group_place(g) + ": type " + std::to_string(group.type) +
-                    " has no model; skipped");
+        events.note(place, design.file + ": " + arch_group_place(g) + ": type " + std::to_string(group.type) +
+                               " has no model; skipped");
         continue;
       }
       for (std::size_t i = 0; i < group.atoms.size() && !events.stopped(); ++i) {
@@ -297,7 +297,7 @@ void RUN_PRINTER::debug(const RUN_PLACE& place, const std::string& text) {
   if (m_options.json) item("{\"debug\":" + json_quoted(text) + "}");
 }
 
-void RUN_PRINTER::note(const std::string& text) { tell(text); }
+void RUN_PRINTER::note(const RUN_PLACE& /*place*/, const std::string& text) { tell(text); }
 
 void RUN_PRINTER::internal_error(const INTERNAL_ERROR& error) {
   m_error = error;
@@ -324,8 +324,9 @@ std::string format_json(const RUN_RESULT& result) { return format_result(result,
 std::string format_internal_error(const std::string& design_file, const INTERNAL_ERROR& error) {
   std::string where = design_file + ": " + error.place + " (type " + std::to_string(error.type);
   if (!error.atom.empty()) where += ", atom " + error.atom;
-  return where + "): internal error: " + error.text + " (module " + error.module + ", file " + error.file + ", line " +
-         std::to_string(error.line) + ")";
+  where += "): internal error: " + error.text;
+  if (error.module.empty() && error.file.empty()) return where;  // out of memory: no report site
+  return where + " (module " + error.module + ", file " + error.file + ", line " + std::to_string(error.line) + ")";
 }
 
 std::string outcome_name(const ASM_ARCH_GROUP* model) {

@@ -54,8 +54,8 @@ class RUN_EVENTS {
   virtual void write(const RUN_PLACE& place, const ASMDB_SETTING_STREAMS::WRITE& write) = 0;
   // A debug message of the library.
   virtual void debug(const RUN_PLACE& place, const std::string& text) = 0;
-  // An arch group skipped for want of a model.
-  virtual void note(const std::string& text) = 0;
+  // An arch group skipped for want of a model, and the note that says so.
+  virtual void note(const RUN_PLACE& place, const std::string& text) = 0;
   // The run's last event, if any.
   virtual void internal_error(const INTERNAL_ERROR& error) = 0;
   // True once the events can no longer be delivered: the run stops after the current atom.
@@ -92,7 +92,7 @@ class RUN_PRINTER final : public RUN_EVENTS {
 
   void write(const RUN_PLACE& place, const ASMDB_SETTING_STREAMS::WRITE& write) override;
   void debug(const RUN_PLACE& place, const std::string& text) override;
-  void note(const std::string& text) override;
+  void note(const RUN_PLACE& place, const std::string& text) override;
   void internal_error(const INTERNAL_ERROR& error) override;
   bool stopped() const override { return m_failed; }
 
