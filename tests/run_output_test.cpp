@@ -52,10 +52,6 @@ constexpr char DESIGN_OUT[] =
 
 constexpr char NOTE[] = "design.json: arch_groups[1]: type 3157 has no model; skipped\n";
 
-std::filesystem::path example_design() {
-  return std::filesystem::path(__FILE__).parent_path().parent_path() / "examples" / "design.json";
-}
-
 // Takes the first `room` bytes and fails every write after them, counting the refused attempts.
 class FULL_BUFFER : public std::streambuf {
  public:
@@ -198,10 +194,9 @@ TEST(RunOutputOwnHost, KeepsNoLogAndFreesEverything) {
   EXPECT_EQ(setmap_run::run_design_text(DESIGN_TEXT, "design.json", {false, true}, out, err), 0);
   EXPECT_EQ(out.str(), DESIGN_OUT);
   EXPECT_TRUE(asmhost::call_log().empty());
-  EXPECT_FALSE(asmhost::call_log_enabled());
+  EXPECT_TRUE(asmhost::call_log_enabled()) << "the setting before is restored";
   EXPECT_TRUE(asmhost::msg_debug_messages().empty());
   EXPECT_EQ(asmhost::mem_stats("SETMAP").live_allocations, live);
-  asmhost::set_call_log_enabled(true);
 }
 
 setmap_run::RUN_PLACE place(std::size_t group, int type, const std::string* atom, std::size_t entry = 0) {
@@ -338,6 +333,10 @@ TEST_F(RunOutputTest, ModelOutOfMemoryEndsTheRunAsAnInternalError) {
 }
 
 #if !defined(_WIN32)
+
+std::filesystem::path example_design() {
+  return std::filesystem::path(__FILE__).parent_path().parent_path() / "examples" / "design.json";
+}
 
 struct PROGRAM_RUN {
   int status = -1;  // the exit status; -1 when the program was still running at the deadline and was killed

@@ -69,6 +69,21 @@ class DEBUG_SINK_SCOPE {
   asmhost::MSG_DEBUG_SINK* m_before;
 };
 
+// The tool's own host: it keeps no call log. The setting before is restored when it goes.
+class QUIET_HOST {
+ public:
+  QUIET_HOST() { asmhost::set_call_log_enabled(false); }
+  ~QUIET_HOST() { asmhost::set_call_log_enabled(m_log_before); }
+  QUIET_HOST(const QUIET_HOST&) = delete;
+  QUIET_HOST& operator=(const QUIET_HOST&) = delete;
+
+  asmhost::HOST& host() { return m_host; }
+
+ private:
+  bool m_log_before = asmhost::call_log_enabled();  // read before m_host, which turns the log on
+  asmhost::HOST m_host;
+};
+
 // Gathers a run into a RUN_RESULT.
 class COLLECTOR final : public RUN_EVENTS {
  public:
@@ -342,9 +357,8 @@ std::string outcome_name(const ASM_ARCH_GROUP* model) {
 
 int run_design_text(const std::string& text, const std::string& file, const RUN_OPTIONS& options, std::ostream& out,
                     std::ostream& err) {
-  asmhost::HOST host;
-  asmhost::set_call_log_enabled(false);
-  return run_design_text(text, file, options, out, err, host);
+  QUIET_HOST quiet;
+  return run_design_text(text, file, options, out, err, quiet.host());
 }
 
 int run_design_text(const std::string& text, const std::string& file, const RUN_OPTIONS& options, std::ostream& out,
@@ -360,9 +374,8 @@ int run_design_text(const std::string& text, const std::string& file, const RUN_
 }
 
 int run_tool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  asmhost::HOST host;
-  asmhost::set_call_log_enabled(false);
-  return run_tool(args, out, err, host);
+  QUIET_HOST quiet;
+  return run_tool(args, out, err, quiet.host());
 }
 
 int run_tool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, asmhost::HOST& host) {
