@@ -49,6 +49,7 @@ struct TOOL_APP {
   explicit TOOL_APP(TOOL_ARGUMENTS& arguments) {
     app.formatter(std::make_shared<TOOL_FORMATTER>());
     app.set_help_flag("-h,--help", "print this help and exit");
+    app.allow_windows_style_options(false);           // a design file may be named /path/design.json on every system
     app.add_option("operands", operands)->group("");  // listed by the formatter
     app.add_flag("--json", arguments.json, "print the writes as one JSON array");
     app.add_flag("--debug", arguments.debug,
