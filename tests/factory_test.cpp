@@ -30,9 +30,44 @@ const std::set<std::string> BUILT = {
     "SETMAP_HD_PCS10G_RX_CHNL_BITVEC_TO_BITVEC",
     "SETMAP_HD_PCS10G_TX_CHNL_BITVEC_TO_BITVEC",
     "SETMAP_HD_PCS8G_PIPE_INTERFACE_TOP_BITVEC_TO_BITVEC",
+    "SETMAP_HD_PCS8G_AGGREGATE_CGA_ENUM_TO_ENUM_STR",
+    "SETMAP_HD_PCS8G_DIGI_RX_CGA_ENUM_TO_ENUM_STR",
+    "SETMAP_HD_PCS8G_DIGI_TX_CGA_ENUM_TO_ENUM_STR",
+    "SETMAP_HD_PCS8G_PIPE_INTERFACE_TOP_CGA_ENUM_TO_ENUM_STR",
+    "SETMAP_HD_SMRT_COM_PCS_PMA_IF_CGA_ENUM_TO_ENUM_STR",
+    "SETMAP_HD_SMRT_RX_PCS_PMA_IF_CGA_ENUM_TO_ENUM_STR",
+    "SETMAP_HD_SMRT_TX_PCS_PMA_IF_CGA_ENUM_TO_ENUM_STR",
+    "SETMAP_HD_SMRT_COM_PCS_PLD_IF_CGA_ENUM_TO_ENUM_STR",
+    "SETMAP_HD_SMRT_RX_PCS_PLD_IF_CGA_ENUM_TO_ENUM_STR",
+    "SETMAP_HD_SMRT_TX_PCS_PLD_IF_CGA_ENUM_TO_ENUM_STR",
+    "SETMAP_HD_KESPE3_HIP_BITVEC_TO_BITVEC",
+    "SETMAP_HD_KESPE3_HIP_CGA_ENUM_TO_ENUM_STR",
     "SETMAP_KORVAN_HD_DPIP_MANU_TO_BITVEC",
+    "SETMAP_KORVAN_HD_DPIP_FORCE_MDIO_DIS_CSR_CTRL_MANU",
+    "SETMAP_KORVAN_HD_DPIP_PPMSEL_MANU",
+    "SETMAP_KORVAN_HD_DPIP_TORIN_ENABLE_MANU",
+    "SETMAP_KORVAN_HD_DPIP_HRDRSTCTRL_EN_CFG_MANU",
+    "SETMAP_KORVAN_HD_DPIP_HRDRSTCTRL_EN_CFGUSR_MANU",
+    "SETMAP_KORVAN_HD_DPIP_PCS10G_MANU",
+    "SETMAP_KORVAN_HD_DPIP_QIRN_ENABLE_MANU",
     "SETMAP_PL_CCNT_CGA_TIME_TO_BCM_REG",
     "SETMAP_PL_CCNT_CGA_ENUM_TO_BCM_REG",
+    "SETMAP_PL_FPLL_CGA_BOOL_TO_BCM_BIT",
+    "SETMAP_PL_FPLL_CGA_ENUM_TO_BCM_REG",
+    "SETMAP_PL_FPLL_CGA_TIME_TO_BCM_REG",
+    "SETMAP_PL_FPLL_CGA_INT_TO_BCM_INT",
+    "SETMAP_PL_DLLOUT_CGA_ENUM_TO_BCM_REG",
+    "SETMAP_PL_CLKIN_SW_CGA_ENUM_TO_BCM_REG",
+    "SETMAP_PL_CLKIN_SW_CGA_BOOL_TO_BCM_BIT",
+    "SETMAP_PL_DPADIV_CGA_INT_TO_BCM_INT",
+    "SETMAP_PL_EXTCLK_CGA_ENUM_TO_BCM_REG",
+    "SETMAP_PL_EXTCLK_CGA_BOOL_TO_BCM_BIT",
+    "SETMAP_PL_LVDS_CGA_TIME_TO_BCM_REG",
+    "SETMAP_PL_LVDS_CGA_BOOL_TO_BCM_BIT",
+    "SETMAP_HD_PCS10G_RX_CHNL_CGA_ENUM_TO_ENUM_STR",
+    "SETMAP_HD_PCS10G_TX_CHNL_CGA_ENUM_TO_ENUM_STR",
+    "SETMAP_HD_PCS10G_RX_CHNL_CGA_UINT_TO_ENUM_STR",
+    "SETMAP_HD_PCS10G_TX_CHNL_CGA_UINT_TO_ENUM_STR",
 };
 
 std::string expected_now(const std::string& outcome) { return BUILT.count(outcome) != 0 ? outcome : "null"; }
@@ -153,7 +188,7 @@ TEST_F(FactoryTest, EveryCallGivesANewObjectAndReadsOnlyTheType) {
 }
 
 TEST_F(FactoryTest, FailedAllocationGivesNullWithoutAConstructor) {
-  for (int type : {3156, 3691, 3707, 3661, 3684, 3537}) {
+  for (int type : {3156, 3691, 3707, 3661, 3684, 3537, 3196, 3932}) {
     SCOPED_TRACE(type);
     const ASMDB_ARCH_GROUP_BASE arch_group(type, 0);
     asmhost::clear_call_log();
@@ -176,6 +211,10 @@ TEST_F(FactoryTest, AllocationSitesNameTheirClassAndTheirSearch) {
       {3432, "SETMAP_PL_CCNT_CGA_TIME_TO_BCM_REG",
        "comp/setmap/setmap_korvan_pl_ffpll_supported_arch_groups_search_auto_asm.cpp"},
       {3691, "SETMAP_HD_G3PCS_PIPE_INTF_CGA_ENUM_TO_ENUM_STR",
+       "comp/setmap/setmap_korvan_hd_dpip_smrt12ep_supported_arch_groups_search_auto_asm.cpp"},
+      {4391, "SETMAP_HD_KESPE3_HIP_BITVEC_TO_BITVEC",
+       "comp/setmap/setmap_korvan_hd_dpip_smrt12ep_supported_arch_groups_search_auto_asm.cpp"},
+      {3196, "SETMAP_HD_KESPE3_HIP_CGA_ENUM_TO_ENUM_STR",
        "comp/setmap/setmap_korvan_hd_dpip_smrt12ep_supported_arch_groups_search_auto_asm.cpp"},
   };
   for (const CASE& c : cases) {

@@ -41,7 +41,9 @@ RUN run_once(const std::string& text, bool json) {
     asmhost::set_call_log_enabled(false);
     std::ostringstream out;
     std::ostringstream err;
-    run.status = setmap_run::run_design_text(text, "design.json", json, out, err, host);
+    setmap_run::RUN_OPTIONS options;
+    options.json = json;
+    run.status = setmap_run::run_design_text(text, "design.json", options, out, err, host);
     run.out = out.str();
     run.err = err.str();
   }
