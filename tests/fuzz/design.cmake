@@ -1,1 +1,2 @@
 setmap_add_fuzzer(fuzz_design fuzz_design.cpp)
+target_link_libraries(fuzz_design PRIVATE setmap_run_core)
