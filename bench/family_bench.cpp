@@ -1,0 +1,314 @@
+// Per atom, each model family against its floor: a representative type's process_atom, and code
+// here that makes exactly the host calls of that family's algorithm and nothing else, both on a
+// host that records nothing. A family is one row of FAMILIES.
+#include <cstdint>
+#include <cstdio>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "asm_model.h"
+#include "asmdb_setting.h"
+#include "asmhost_stage.h"
+#include "astr_strings.h"
+#include "bench_ratio.h"
+#include "big_time.h"
+#include "cdb_atom.h"
+#include "cga_interface.h"
+#include "mem_memory.h"
+#include "setmap.h"
+#include "zel_bool_vector_sys.h"
+#include "zel_enum.h"
+
+namespace {
+
+enum class KIND { ENUM, TIME, INT, BOOL, UINT, BITS };
+
+// One setting of the atom, in the order in which the family's algorithm reads it.
+struct SETTING {
+  KIND kind;
+  int cga_id;
+  long long number;  // ENUM, INT, BOOL, UINT
+  const char* text;  // TIME, BITS
+};
+
+SETTING enum_setting(int cga_id, int value) { return {KIND::ENUM, cga_id, value, nullptr}; }
+SETTING time_setting(int cga_id, const char* text) { return {KIND::TIME, cga_id, 0, text}; }
+[[maybe_unused]] SETTING int_setting(int cga_id, int value) { return {KIND::INT, cga_id, value, nullptr}; }
+[[maybe_unused]] SETTING bool_setting(int cga_id, bool value) { return {KIND::BOOL, cga_id, value ? 1 : 0, nullptr}; }
+[[maybe_unused]] SETTING uint_setting(int cga_id, unsigned value) { return {KIND::UINT, cga_id, value, nullptr}; }
+SETTING bits_setting(int cga_id, const char* text) { return {KIND::BITS, cga_id, 0, text}; }
+
+// A user string given to one enumeration value before the run.
+struct USER_STRING {
+  const char* enumeration;
+  int value;
+  std::string text;
+};
+
+// The floor's side of the host: the protected services of ASM_ARCH_GROUP, called as a model calls them.
+class FLOOR_MODEL : public ASM_ARCH_GROUP {
+ public:
+  FLOOR_MODEL(const ASMDB_ARCH_GROUP_BASE* arch_group, const SETTING* settings)
+      : ASM_ARCH_GROUP(arch_group), m_settings(settings) {}
+
+  int cga_id(std::size_t i) const { return m_settings[i].cga_id; }
+  int type() const { return m_arch_group->get_type(); }
+  long resolved_index(const CDB_ATOM_NODE* atom) const {
+    long index = -1;
+    ASMDB_ARCH_GROUP_BLOCK_TYPE block_type = 0;
+    resolve_index(atom, &index, &block_type);
+    return index;
+  }
+  void write_value(long index, unsigned long value, ASMDB_SETTING_STREAMS& streams) {
+    mux_select(static_cast<unsigned long>(index), value, streams);
+  }
+  void write_string(long index, const char* text, ASMDB_SETTING_STREAMS& streams) {
+    mux_select_cga_enum(static_cast<unsigned long>(index), text, streams);
+  }
+  // Bits 0 to size-1, least significant first, as the one-bit writer takes them.
+  void write_bits(long index, const ZEL_BOOL_VECTOR& bits, ASMDB_SETTING_STREAMS& streams) {
+    const std::uint32_t* words = bits.words();
+    for (std::uint32_t i = 0; i < bits.size(); ++i) {
+      mux_select(static_cast<unsigned long>(index), i, ((words[i / 32] >> (i % 32)) & 1u) != 0, streams);
+    }
+  }
+
+ private:
+  const SETTING* m_settings;
+};
+
+using FLOOR_ALGORITHM = void (*)(FLOOR_MODEL& model, CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams);
+
+template <FLOOR_ALGORITHM ALGORITHM>
+class FLOOR final : public FLOOR_MODEL {
+ public:
+  using FLOOR_MODEL::FLOOR_MODEL;
+  void process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) override { ALGORITHM(*this, atom, streams); }
+};
+
+// The enumeration holder of one read: tracked new, the host's holder base, the tracked delete.
+constexpr char FILE_NAME[] = "bench/family_bench.cpp";
+constexpr MEM_TRACKER_THUNK HOLDER_TRACKER = {"ZEL_ENUM_TYPE", 16, __LINE__, SETMAP_MODULE_NAME};
+
+class HOLDER final : public ZEL_ENUM_BASE {
+ public:
+  explicit HOLDER(int initial) { m_value = initial; }
+  static void* operator new(std::size_t size) { return mem_new_wrapper(size, &HOLDER_TRACKER, FILE_NAME); }
+  static void operator delete(void* storage) noexcept { setmap_mem_delete(storage); }
+};
+
+// Reads the enumeration setting i into a fresh holder and gives its value.
+int read_enum(FLOOR_MODEL& model, CDB_ATOM_NODE* atom, std::size_t i) {
+  const std::unique_ptr<ZEL_ENUM_BASE> holder(new HOLDER(-1));
+  ASM_MODEL::s_cga_interface->get_enum_data(atom, model.cga_id(i), holder.get());
+  return holder->get_int_value();
+}
+
+// ---- the floors of the families
+
+void clock_enum_floor(FLOOR_MODEL& model, CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
+  model.type();
+  const long index = model.resolved_index(atom);
+  if (index == -1) return;
+  model.write_value(index, static_cast<unsigned long>(read_enum(model, atom, 0)), streams);
+}
+
+void clock_time_floor(FLOOR_MODEL& model, CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
+  BIG_TIME time;
+  model.type();
+  const long index = model.resolved_index(atom);
+  if (index == -1) return;
+  ASM_MODEL::s_cga_interface->get_time_data(atom, model.cga_id(0), &time);
+  model.write_value(index, static_cast<unsigned long>(time.picoseconds() & 7), streams);
+}
+
+template <class E>
+void enum_string_floor(FLOOR_MODEL& model, CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
+  model.type();
+  const long index = model.resolved_index(atom);
+  if (index == -1) return;
+  const std::unique_ptr<ZEL_ENUM_BASE> holder(new HOLDER(-1));
+  ASM_MODEL::s_cga_interface->get_enum_data(atom, model.cga_id(0), holder.get());
+  model.write_string(index, astr_get_user_string(static_cast<E>(holder->get_int_value())), streams);
+}
+
+void bit_vector_floor(FLOOR_MODEL& model, CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
+  model.type();
+  ZEL_BOOL_VECTOR bits;
+  const long index = model.resolved_index(atom);
+  if (index == -1) return;
+  ASM_MODEL::s_cga_interface->get_bitvec_data(atom, model.cga_id(0), &bits);
+  model.write_bits(index, bits, streams);
+}
+
+// Types 3539 and 3540: five 6-bit fields side by side in a 30-bit output.
+void pipe_fields_floor(FLOOR_MODEL& model, CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
+  model.type();
+  const long index = model.resolved_index(atom);
+  if (index == -1) return;
+  ZEL_BOOL_VECTOR output;
+  output.resize(30, false);
+  for (std::size_t i = 0; i < 5; ++i) {
+    ZEL_BOOL_VECTOR field;
+    ASM_MODEL::s_cga_interface->get_bitvec_data(atom, model.cga_id(i), &field);
+  }
+  model.write_bits(index, output, streams);
+}
+
+// An enumeration type of the multi-setting model: the mode, USERS bit-vector settings, and an
+// output of WIDTH bits.
+template <std::size_t USERS, std::uint32_t WIDTH>
+void encoded_floor(FLOOR_MODEL& model, CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
+  model.type();
+  const long index = model.resolved_index(atom);
+  if (index == -1) return;
+  ZEL_BOOL_VECTOR output;
+  read_enum(model, atom, 0);
+  ZEL_BOOL_VECTOR users[USERS];
+  for (std::size_t i = 0; i < USERS; ++i)
+    ASM_MODEL::s_cga_interface->get_bitvec_data(atom, model.cga_id(i + 1), &users[i]);
+  output.resize(WIDTH, false);
+  model.write_bits(index, output, streams);
+}
+
+// ---- the families
+
+struct FAMILY {
+  const char* name;
+  int type;  // the representative arch-group type
+  std::vector<SETTING> settings;
+  std::unique_ptr<ASM_ARCH_GROUP> (*make_floor)(const ASMDB_ARCH_GROUP_BASE* arch_group, const SETTING* settings);
+  std::vector<USER_STRING> user_strings;
+};
+
+template <FLOOR_ALGORITHM ALGORITHM>
+std::unique_ptr<ASM_ARCH_GROUP> make_floor(const ASMDB_ARCH_GROUP_BASE* arch_group, const SETTING* settings) {
+  return std::make_unique<FLOOR<ALGORITHM>>(arch_group, settings);
+}
+
+template <FLOOR_ALGORITHM ALGORITHM>
+FAMILY family(const char* name, int type, std::initializer_list<SETTING> settings,
+              std::vector<USER_STRING> user_strings = {}) {
+  return FAMILY{name, type, settings, &make_floor<ALGORITHM>, std::move(user_strings)};
+}
+
+const char* const PATTERN = "1011010000111010000011001011110001011111001101110101101101101001";
+const std::string LONG_USER_STRING = "pipe_clk_sel_" + std::string(200, 'x');
+
+const std::vector<FAMILY>& families() {
+  static const std::vector<FAMILY> rows = {
+      family<&clock_enum_floor>("clock_enum", 3429, {enum_setting(5022, 3)}),
+      family<&clock_time_floor>("clock_time", 3433, {time_setting(22, "800 ps")}),
+      family<&enum_string_floor<CDB_HD_G3PCS_PIPE_INTF_PIPE_CLK_SEL_ENUM>>(
+          "enum_string", 3691, {enum_setting(12394, 1)},
+          {{"CDB_HD_G3PCS_PIPE_INTF_PIPE_CLK_SEL_ENUM", 1, LONG_USER_STRING}}),
+      family<&bit_vector_floor>("bit_vector", 3707, {bits_setting(4008, PATTERN)}),
+      family<&pipe_fields_floor>(
+          "multi_setting_fields", 3539,
+          {bits_setting(2132, "000001"), bits_setting(2122, "000010"), bits_setting(2124, "000011"),
+           bits_setting(2127, "000100"), bits_setting(2130, "000101")}),
+      family<&encoded_floor<1, 43>>("multi_setting_encoder", 3583,
+                                    {enum_setting(4765, 6), bits_setting(2100, "10111100")}),
+      // The families still to come take one row each, with the floor of their algorithm, e.g.
+      // family<&clock_int_floor>("clock_int", 3441, {int_setting(424, 4)}),
+  };
+  return rows;
+}
+
+// One atom holding a family's settings, resolved at index 3 in an arch group of the family's type.
+struct STAGE {
+  explicit STAGE(const FAMILY& family) : atom("a0", 17), arch_group(family.type, 0) {
+    for (const SETTING& setting : family.settings) {
+      switch (setting.kind) {
+        case KIND::ENUM:
+          atom.set_enum(setting.cga_id, static_cast<int>(setting.number));
+          break;
+        case KIND::TIME:
+          atom.set_time(setting.cga_id, BIG_TIME(setting.text, true));
+          break;
+        case KIND::INT:
+          atom.set_int(setting.cga_id, static_cast<int>(setting.number));
+          break;
+        case KIND::BOOL:
+          atom.set_bool(setting.cga_id, setting.number != 0);
+          break;
+        case KIND::UINT:
+          atom.set_uint(setting.cga_id, static_cast<unsigned>(setting.number));
+          break;
+        case KIND::BITS:
+          atom.set_bits(setting.cga_id, setting.text);
+          break;
+      }
+    }
+    for (const USER_STRING& user : family.user_strings) {
+      asmhost::astr_set_user_string(user.enumeration, user.value, user.text);
+    }
+    arch_group.set_index(&atom, 3);
+    asmhost::set_call_log_enabled(false);
+  }
+
+  asmhost::HOST host;
+  CDB_ATOM_NODE atom;
+  ASMDB_ARCH_GROUP_BASE arch_group;
+  ASMDB_SETTING_STREAMS streams;
+};
+
+// The kinds and places of an atom's writes, values aside: a floor must write where its model writes.
+std::vector<std::string> write_places(const ASMDB_SETTING_STREAMS& streams) {
+  std::vector<std::string> places;
+  for (const ASMDB_SETTING_STREAMS::WRITE& write : streams.writes()) {
+    places.push_back(std::to_string(static_cast<int>(write.op)) + " " + std::to_string(write.index) + " " +
+                     std::to_string(write.bit));
+  }
+  return places;
+}
+
+void run_atoms(benchmark::State& state, ASM_ARCH_GROUP* model, STAGE& stage) {
+  for (auto _ : state) {
+    model->process_atom(&stage.atom, stage.streams);
+    stage.streams.clear();
+  }
+}
+
+void model_side(benchmark::State& state, const FAMILY& family) {
+  STAGE stage(family);
+  const std::unique_ptr<ASM_ARCH_GROUP> model(SETMAP_ARCH_GROUP::setmap_search_for_arch_groups(&stage.arch_group));
+  if (model == nullptr) {
+    state.SkipWithError("no model for the type");
+    return;
+  }
+  run_atoms(state, model.get(), stage);
+}
+
+void floor_side(benchmark::State& state, const FAMILY& family) {
+  STAGE stage(family);
+  const std::unique_ptr<ASM_ARCH_GROUP> model(SETMAP_ARCH_GROUP::setmap_search_for_arch_groups(&stage.arch_group));
+  const std::unique_ptr<ASM_ARCH_GROUP> floor = family.make_floor(&stage.arch_group, family.settings.data());
+  if (model == nullptr) {
+    state.SkipWithError("no model for the type");
+    return;
+  }
+  model->process_atom(&stage.atom, stage.streams);
+  const std::vector<std::string> expected = write_places(stage.streams);
+  stage.streams.clear();
+  floor->process_atom(&stage.atom, stage.streams);
+  if (write_places(stage.streams) != expected) {
+    state.SkipWithError("the floor does not write where the model writes");
+    return;
+  }
+  stage.streams.clear();
+  run_atoms(state, floor.get(), stage);
+}
+
+[[maybe_unused]] const bool REGISTERED = [] {
+  for (const FAMILY& family : families()) {
+    setmap_bench::register_pair(
+        "atom", family.name, [&family](benchmark::State& state) { model_side(state, family); },
+        [&family](benchmark::State& state) { floor_side(state, family); });
+  }
+  return true;
+}();
+
+}  // namespace
