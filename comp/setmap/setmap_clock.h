@@ -113,6 +113,25 @@ struct SETMAP_CLOCK_BOOL_ROW {
   const std::uint32_t* values;  // two entries, for false and true
 };
 
+// The settings of a class's types and of another of its lists are the same ids: a row for the
+// setting of every type, and a type for the setting of every row.
+template <class TYPE_ROW, std::size_t N, class ROW, std::size_t M>
+constexpr bool setmap_clock_same_ids(const TYPE_ROW (&types)[N], const ROW (&rows)[M]) {
+  const auto has = [](const auto* list, std::size_t count, int cga_id) {
+    for (std::size_t i = 0; i < count; ++i) {
+      if (list[i].cga_id == cga_id) return true;
+    }
+    return false;
+  };
+  for (const TYPE_ROW& type : types) {
+    if (!has(rows, M, type.cga_id)) return false;
+  }
+  for (const ROW& row : rows) {
+    if (!has(types, N, row.cga_id)) return false;
+  }
+  return true;
+}
+
 class SETMAP_CLOCK_MODEL : public SETMAP_MODEL {
  public:
   using SETMAP_MODEL::SETMAP_MODEL;

@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <iterator>
 
+#include "asm_chip_model.h"
+#include "asmdb_setting.h"
+#include "cdb_atom.h"
 #include "cga_interface.h"
 #include "dev_device.h"
 #include "zel_bool_vector_sys.h"
@@ -15,6 +18,26 @@ namespace {
 constexpr char FILE_NAME[] = "comp/setmap/setmap_korvan_hd_dpip_manu_to_bitvec.cpp";
 
 using MODEL = SETMAP_KORVAN_HD_DPIP_MANU_TO_BITVEC;
+
+// The value of an enumeration setting read into a fresh holder made with -1; the holder is gone
+// once the value is taken. A failed read is the internal error failure.
+int read_enum_value(SETMAP_ENUM_HOLDER (*new_holder)(int initial, const char* file), CDB_ATOM_NODE* atom, int cga_id,
+                    const char* failure) {
+  const SETMAP_ENUM_HOLDER holder = new_holder(-1, FILE_NAME);
+  if (holder == nullptr) setmap_report(SETMAP_SITE{FILE_NAME, __LINE__}, "enum_base != NULL");
+  if (!ASM_MODEL::s_cga_interface->get_enum_data(atom, cga_id, holder.get())) {
+    setmap_report(SETMAP_SITE{FILE_NAME, __LINE__}, failure);
+  }
+  return holder->get_int_value();
+}
+
+template <class T, std::size_t N>
+constexpr bool listed(const T (&list)[N], T value) {
+  for (const T& item : list) {
+    if (item == value) return true;
+  }
+  return false;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Bit patterns: the segments of an encoder's output and the helpers that place them.
@@ -392,21 +415,8 @@ constexpr PIPE_ROW PIPE_ROWS[] = {
 };
 static_assert(setmap_types_rising(PIPE_ROWS), "PIPE rows by rising type");
 
-bool reads_uint_form(DEV_DEVICE_ENUM device) {
-  for (const DEV_DEVICE_ENUM uint_device : UINT_DEVICES) {
-    if (device == uint_device) return true;
-  }
-  return false;
-}
-
-// The enumeration value; the holder is gone once the value is taken.
 int read_enum(const ENUM_ROW& row, CDB_ATOM_NODE* atom) {
-  const SETMAP_ENUM_HOLDER holder = row.new_holder(-1, FILE_NAME);
-  if (holder == nullptr) setmap_report(SETMAP_SITE{FILE_NAME, __LINE__}, "enum_base != NULL");
-  if (!ASM_MODEL::s_cga_interface->get_enum_data(atom, row.enum_cga_id, holder.get())) {
-    setmap_report(SETMAP_SITE{FILE_NAME, __LINE__}, row.enum_failure);
-  }
-  return holder->get_int_value();
+  return read_enum_value(row.new_holder, atom, row.enum_cga_id, row.enum_failure);
 }
 
 // The user settings in call order; the first failed read stops with its own text.
@@ -431,7 +441,7 @@ void read_user_values(const USER_FORM& form, CDB_ATOM_NODE* atom, USER_VALUES& u
 void encode_atom(const MODEL& model, const ENUM_ROW& row, CDB_ATOM_NODE* atom, ZEL_BOOL_VECTOR& output) {
   const int value = read_enum(row, atom);
   const USER_FORM* form = &row.form;
-  if (row.uint_device_form != nullptr && reads_uint_form(ASM_MODEL::s_ddb_proxy->device_info->get_device_enum())) {
+  if (row.uint_device_form != nullptr && listed(UINT_DEVICES, ASM_MODEL::s_ddb_proxy->device_info->get_device_enum())) {
     form = row.uint_device_form;
   }
   USER_VALUES users;
@@ -441,18 +451,11 @@ void encode_atom(const MODEL& model, const ENUM_ROW& row, CDB_ATOM_NODE* atom, Z
 
 constexpr DEV_FAMILY_ENUM FAMILIES[] = {8, 17, 48};
 
-bool family_known(DEV_FAMILY_ENUM family) {
-  for (const DEV_FAMILY_ENUM known : FAMILIES) {
-    if (family == known) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 SETMAP_KORVAN_HD_DPIP_MANU_TO_BITVEC::SETMAP_KORVAN_HD_DPIP_MANU_TO_BITVEC(const ASMDB_ARCH_GROUP_BASE* arch_group)
     : SETMAP_MODEL(arch_group) {
-  if (!family_known(ASM_MODEL::s_base_family)) {
+  if (!listed(FAMILIES, ASM_MODEL::s_base_family)) {
     setmap_report(SETMAP_SITE{FILE_NAME, __LINE__}, "unknown family for HSSI MANU_TO_BITVEC");
   }
 }
@@ -969,4 +972,342 @@ void SETMAP_KORVAN_HD_DPIP_MANU_TO_BITVEC::compute_pcs10g_rx_frmsync_mfrm_length
     setmap_report(SETMAP_SITE{FILE_NAME, __LINE__}, "unknown ENUM on CDB_HD_PCS10G_RX_CHNL_FRMSYNC_MFRM_LENGTH");
   }
   encode_mode(*mode, number_in(length), output);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The enable models of the common PCS-to-core interface and the forced MDIO-disable control.
+
+namespace {
+
+// The input through which the hard IP drives a channel PLL atom.
+constexpr DB_INPUT_PORT_TYPE HIP_DRIVER_PORT = 5907;
+// Where the host's index cache lists the channel PLL gid of each COM_PLD_PCS block index.
+constexpr int CDR_PLL_INDEX_CACHE = 23;
+constexpr int COM_PLD_PCS_DDATA = 230;
+
+constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE ENABLE_BLOCK_TYPES[] = {389, 460};
+constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE MDIO_BLOCK_TYPE = 382;
+constexpr int FORCE_MDIO_SETTING = 590;
+
+// Families whose related PCS index comes from the channel PLL's gid, and the one whose index
+// comes from the index cache.
+constexpr DEV_FAMILY_ENUM PLL_GID_FAMILIES[] = {8, 17};
+constexpr DEV_FAMILY_ENUM INDEX_CACHE_FAMILY = 48;
+
+bool index_from_pll_gid(const char* family_error) {
+  const DEV_FAMILY_ENUM family = ASM_MODEL::s_base_family;
+  if (listed(PLL_GID_FAMILIES, family)) return true;
+  if (family != INDEX_CACHE_FAMILY) setmap_report(SETMAP_SITE{FILE_NAME, __LINE__}, family_error);
+  return false;
+}
+
+bool is_channel_pll_driven_by_hip(const CDB_ATOM_NODE* atom) {
+  if (!atom->is_channel_pll_atom()) return false;
+  const CDB_ATOM_ITERM* iterm = atom->get_input_term_by_type(HIP_DRIVER_PORT, 0);
+  if (iterm == nullptr || !iterm->is_connected() || iterm->is_vcc_or_gnd()) return false;
+  const CDB_ATOM_OTERM* oterm = iterm->get_source();
+  if (oterm == nullptr) setmap_report(SETMAP_SITE{FILE_NAME, __LINE__}, "oterm != NULL");
+  const CDB_ATOM_NODE* drv_atom = oterm->get_my_node();
+  if (drv_atom == nullptr) setmap_report(SETMAP_SITE{FILE_NAME, __LINE__}, "drv_atom != NULL");
+  return drv_atom->is_driver_kind_one() || drv_atom->is_driver_kind_two();
+}
+
+// The position of the atom's gid in the index cache: the first entry that holds it.
+long get_com_pld_pcs_index_from_cdr_pll(const ASMDB_DIRT* dirt, const CDB_ATOM_NODE* atom) {
+  const std::uint32_t gid = atom->get_location_index();
+  if (dirt == nullptr) setmap_report(SETMAP_SITE{FILE_NAME, __LINE__}, "dirt != NULL");
+  const ASMDB_INDEX_CACHE* index_cache = dirt->get_index_cache(CDR_PLL_INDEX_CACHE);
+  if (index_cache == nullptr) setmap_report(SETMAP_SITE{FILE_NAME, __LINE__}, "index_cache != NULL");
+  const ASMDB_INDEX_DDATA* ddata = index_cache->get_ddata(COM_PLD_PCS_DDATA);
+  if (ddata == nullptr) setmap_report(SETMAP_SITE{FILE_NAME, __LINE__}, "ddata != NULL");
+  const int count = ddata->get_count();
+  for (int i = 0; i < count; ++i) {
+    const std::uint32_t entry_gid = ddata->get_gid(i);
+    if (entry_gid == DEV_ILLEGAL_GLOBAL_ID)
+      setmap_report(SETMAP_SITE{FILE_NAME, __LINE__}, "gid != DEV_ILLEGAL_GLOBAL_ID");
+    setmap_debug_message("CDR_PLL_GID = %d  --> index = %d", static_cast<int>(entry_gid), i);
+    if (entry_gid == gid) return i;
+  }
+  setmap_report(SETMAP_SITE{FILE_NAME, __LINE__}, "Cannot find COM_PLD_PCS block index from CDR_PLL atom");
+}
+
+template <class E>
+constexpr SETMAP_ENABLE_FORM enable_form(int cga_id, int related_value, const char* pll_gid_message) {
+  return SETMAP_ENABLE_FORM{cga_id, &setmap_new_enum_holder<E>, &setmap_user_string<E>, related_value, pll_gid_message};
+}
+
+constexpr SETMAP_ENABLE_FORM HRDRSTCTRL_EN_CFGUSR = enable_form<CDB_HD_SMRT_COM_PCS_PLD_IF_HRDRSTCTRL_EN_CFGUSR_ENUM>(
+    4898, 1, "Set (HRDRSTCTRL_EN_CFGUSR) based on Channel PLL ATOM GID (%d) -> %d");
+constexpr SETMAP_ENABLE_FORM HRDRSTCTRL_EN_CFG =
+    enable_form<CDB_HD_SMRT_COM_PCS_PLD_IF_HRDRSTCTRL_EN_CFG_ENUM>(4911, 1, nullptr);
+constexpr SETMAP_ENABLE_FORM HIP_ENABLE = enable_form<CDB_HD_SMRT_COM_PCS_PLD_IF_HIP_ENABLE_ENUM>(
+    4897, 1, "Set (HIP_ENABLE) based on corresponding Channel PLL ATOM GID (%d) -> %d");
+// Only under the index-cache family, so without a message of its own.
+constexpr SETMAP_ENABLE_FORM TORIN_ENABLE =
+    enable_form<CDB_HD_SMRT_COM_PCS_PLD_IF_TORIN_ENABLE_ENUM>(11837, 0, nullptr);
+
+constexpr char FORCE_MDIO_MESSAGE[] = "Set (Force_MDIO) based on corresponding Channel PLL ATOM GID (%d) -> %d";
+
+}  // namespace
+
+SETMAP_RELATED_PCS_MODEL::SETMAP_RELATED_PCS_MODEL(const ASMDB_ARCH_GROUP_BASE* arch_group, const char* family_error)
+    : SETMAP_MODEL(arch_group), m_index_from_pll_gid(index_from_pll_gid(family_error)) {}
+
+long SETMAP_RELATED_PCS_MODEL::related_pcs_index(const CDB_ATOM_NODE* atom, const char* pll_gid_message) {
+  if (!m_index_from_pll_gid) return get_com_pld_pcs_index_from_cdr_pll(ASM_MODEL::s_dirt, atom);
+  const std::uint32_t gid = atom->get_location_index();
+  const long index = static_cast<long>(get_corresponding_pcs_index(gid));
+  setmap_debug_message(pll_gid_message, static_cast<int>(gid), static_cast<int>(index));
+  return index;
+}
+
+void SETMAP_RELATED_PCS_MODEL::process_enable(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams,
+                                              const SETMAP_ENABLE_FORM& form) {
+  const ASMDB_ARCH_GROUP_BLOCK_TYPE block_type = m_arch_group->get_block_type();
+  const long own_index = ASM_MODEL::s_atom_asm_index;
+  const ASMDB_ARCH_GROUP_BLOCK_TYPE atom_block_type = ASM_MODEL::s_atom_block_type;
+  const bool enable_block = listed(ENABLE_BLOCK_TYPES, block_type);
+
+  if (own_index != -1 && enable_block && atom_block_type == block_type) {
+    const int value =
+        read_enum_value(form.new_holder, atom, form.cga_id, "Failed to get enum data from COM_PCS_PLD_IF atom.");
+    mux_select_cga_enum(static_cast<unsigned long>(own_index), form.user_string(value), streams);
+  }
+
+  // Decided apart from the own write: the descriptor's block type alone gates it.
+  if (!is_channel_pll_driven_by_hip(atom) || !enable_block) return;
+  if (m_index_from_pll_gid && form.pll_gid_message == nullptr) return;
+  const long related_index = related_pcs_index(atom, form.pll_gid_message);
+  if (related_index != -1) {
+    mux_select_cga_enum(static_cast<unsigned long>(related_index), form.user_string(form.related_value), streams);
+  }
+}
+
+SETMAP_KORVAN_HD_DPIP_HRDRSTCTRL_EN_CFGUSR_MANU::SETMAP_KORVAN_HD_DPIP_HRDRSTCTRL_EN_CFGUSR_MANU(
+    const ASMDB_ARCH_GROUP_BASE* arch_group)
+    : SETMAP_RELATED_PCS_MODEL(arch_group, "unknown family for HSSI HRDRSTCTRL_EN_CFGUSR_MANU") {}
+
+void SETMAP_KORVAN_HD_DPIP_HRDRSTCTRL_EN_CFGUSR_MANU::process_atom(CDB_ATOM_NODE* atom,
+                                                                   ASMDB_SETTING_STREAMS& streams) {
+  process_enable(atom, streams, HRDRSTCTRL_EN_CFGUSR);
+}
+
+SETMAP_KORVAN_HD_DPIP_HRDRSTCTRL_EN_CFG_MANU::SETMAP_KORVAN_HD_DPIP_HRDRSTCTRL_EN_CFG_MANU(
+    const ASMDB_ARCH_GROUP_BASE* arch_group)
+    : SETMAP_RELATED_PCS_MODEL(arch_group, "unknown family for HSSI HRDRSTCTRL_EN_CFG_MANU") {}
+
+void SETMAP_KORVAN_HD_DPIP_HRDRSTCTRL_EN_CFG_MANU::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
+  process_enable(atom, streams, HRDRSTCTRL_EN_CFG);
+}
+
+SETMAP_KORVAN_HD_DPIP_TORIN_ENABLE_MANU::SETMAP_KORVAN_HD_DPIP_TORIN_ENABLE_MANU(
+    const ASMDB_ARCH_GROUP_BASE* arch_group)
+    : SETMAP_RELATED_PCS_MODEL(arch_group, "unknown family for HSSI TORIN/HIP Enable") {}
+
+void SETMAP_KORVAN_HD_DPIP_TORIN_ENABLE_MANU::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
+  process_enable(atom, streams, m_index_from_pll_gid ? HIP_ENABLE : TORIN_ENABLE);
+}
+
+SETMAP_KORVAN_HD_DPIP_FORCE_MDIO_DIS_CSR_CTRL_MANU::SETMAP_KORVAN_HD_DPIP_FORCE_MDIO_DIS_CSR_CTRL_MANU(
+    const ASMDB_ARCH_GROUP_BASE* arch_group)
+    : SETMAP_RELATED_PCS_MODEL(arch_group, "unknown family for HSSI FORCE_MDIO_DIS_CSR_CTRL_MANU") {}
+
+void SETMAP_KORVAN_HD_DPIP_FORCE_MDIO_DIS_CSR_CTRL_MANU::process_atom(CDB_ATOM_NODE* atom,
+                                                                      ASMDB_SETTING_STREAMS& streams) {
+  if (!atom->is_channel_pll_atom()) return;
+  bool force_mdio = false;
+  if (!ASM_MODEL::s_cga_interface->get_bool_data(atom, FORCE_MDIO_SETTING, &force_mdio)) {
+    setmap_report(SETMAP_SITE{FILE_NAME, __LINE__}, "Failed to get bool data from atom");
+  }
+  if (!force_mdio) return;
+  if (!m_index_from_pll_gid && m_arch_group->get_block_type() != MDIO_BLOCK_TYPE) return;
+  const long related_index = related_pcs_index(atom, FORCE_MDIO_MESSAGE);
+  if (related_index != -1) mux_select(static_cast<unsigned long>(related_index), 1, streams);
+}
+
+// ---------------------------------------------------------------------------------------------
+// SETMAP_KORVAN_HD_DPIP_PCS10G_MANU and SETMAP_KORVAN_HD_DPIP_QIRN_ENABLE_MANU: the current-atom
+// index, only for the block types that they expect.
+
+namespace {
+
+// A 10G PCS arch group and the atom block types that it acts for.
+struct PCS10G_GATE {
+  ASMDB_ARCH_GROUP_BLOCK_TYPE arch_group;
+  ASMDB_ARCH_GROUP_BLOCK_TYPE atoms[2];
+};
+
+constexpr PCS10G_GATE PCS10G_GATES[] = {
+    {398, {399, 400}},
+    {430, {431, 432}},
+};
+
+bool pcs10g_gate_open(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, ASMDB_ARCH_GROUP_BLOCK_TYPE atom_block_type) {
+  for (const PCS10G_GATE& gate : PCS10G_GATES) {
+    if (gate.arch_group == block_type) return listed(gate.atoms, atom_block_type);
+  }
+  return false;
+}
+
+// A bit-vector setting (no holder) or an enumeration setting, by arch-group type.
+struct PCS10G_ROW {
+  int type;
+  int cga_id;
+  SETMAP_ENUM_HOLDER (*new_holder)(int initial, const char* file);
+  const char* (*user_string)(int value);
+};
+
+constexpr PCS10G_ROW pcs10g_bits_row(int type, int cga_id) { return PCS10G_ROW{type, cga_id, nullptr, nullptr}; }
+
+template <class E>
+constexpr PCS10G_ROW pcs10g_enum_row(int type, int cga_id) {
+  return PCS10G_ROW{type, cga_id, &setmap_new_enum_holder<E>, &setmap_user_string<E>};
+}
+
+constexpr PCS10G_ROW PCS10G_ROWS[] = {
+    pcs10g_bits_row(3732, 3706),
+    pcs10g_bits_row(3733, 3707),
+    pcs10g_bits_row(3734, 3708),
+    pcs10g_bits_row(3735, 3709),
+    pcs10g_enum_row<CDB_HD_PCS10G_SKIP_CTRL_ENUM>(3736, 11792),
+    pcs10g_enum_row<CDB_HD_PCS10G_TEST_BUS_MODE_ENUM>(3737, 8632),
+};
+static_assert(setmap_types_rising(PCS10G_ROWS), "PCS10G rows by rising type");
+
+constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE HARD_IP_ATOM_BLOCK_TYPE = 406;
+constexpr int QIRN_MODE_SETTING = 12169;
+
+}  // namespace
+
+void SETMAP_KORVAN_HD_DPIP_PCS10G_MANU::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
+  const ASMDB_ARCH_GROUP_BLOCK_TYPE block_type = m_arch_group->get_block_type();
+  const int type = m_arch_group->get_type();
+  const long index = ASM_MODEL::s_atom_asm_index;
+  if (index == -1 || !pcs10g_gate_open(block_type, ASM_MODEL::s_atom_block_type)) return;
+
+  const PCS10G_ROW* row = setmap_find_type(PCS10G_ROWS, std::size(PCS10G_ROWS), type);
+  if (row == nullptr) {
+    setmap_report(SETMAP_SITE{FILE_NAME, __LINE__}, "unknown arch_type for SETMAP_HD_PCS10G_MANU archgroup");
+  }
+  if (row->new_holder == nullptr) {
+    ZEL_BOOL_VECTOR bits;
+    if (!ASM_MODEL::s_cga_interface->get_bitvec_data(atom, row->cga_id, &bits)) {
+      setmap_report(SETMAP_SITE{FILE_NAME, __LINE__}, "Failed to get bitvec data from pcs10g atom.");
+    }
+    vector_mux_select(static_cast<unsigned long>(index), bits, streams);
+    return;
+  }
+  const int value = read_enum_value(row->new_holder, atom, row->cga_id, "Failed to get enum data from 10g pcs atom.");
+  mux_select_cga_enum(static_cast<unsigned long>(index), row->user_string(value), streams);
+}
+
+void SETMAP_KORVAN_HD_DPIP_QIRN_ENABLE_MANU::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
+  const long index = ASM_MODEL::s_atom_asm_index;
+  if (ASM_MODEL::s_atom_block_type != HARD_IP_ATOM_BLOCK_TYPE || index == -1) return;
+  const int mode = read_enum_value(&setmap_new_enum_holder<CDB_HD_KESPE3_HIP_GEN3_IN_QIRN_MODE_ENUM>, atom,
+                                   QIRN_MODE_SETTING, "Failed to get enum data from atom.");
+  if (mode != 0 && mode != 1) setmap_report(SETMAP_SITE{FILE_NAME, __LINE__}, "Unexpected QIRN_MODE ");
+  mux_select(static_cast<unsigned long>(index), static_cast<unsigned long>(mode), streams);
+}
+
+// ---------------------------------------------------------------------------------------------
+// SETMAP_KORVAN_HD_DPIP_PPMSEL_MANU.
+
+namespace {
+
+constexpr int PPMSEL_SETTING = 4885;
+
+// Families and devices with ATT-placed channels.
+constexpr DEV_FAMILY_ENUM NO_ATT_FAMILY = 8;
+constexpr DEV_FAMILY_ENUM ATT_FAMILY = 48;
+constexpr DEV_DEVICE_ENUM ATT_DEVICES[] = {422, 423, 424, 425, 427};
+
+// An ATT site (kind 1857) owns the element of kind 1776 at the same component 13 whose component
+// 14 is ATT_BLOCK_OFFSET above its own; ATT sites stand only at the listed component 14 values.
+constexpr DEV_ELEMENT_ENUM ATT_BLOCK_KIND = 1776;
+constexpr DEV_ELEMENT_ENUM ATT_SITE_KIND = 1857;
+constexpr DEV_LOCATION_ENUM SHARED_COMPONENT = 13;
+constexpr DEV_LOCATION_ENUM OFFSET_COMPONENT = 14;
+constexpr long long ATT_BLOCK_OFFSET = 5;
+constexpr int ATT_SITE_OFFSETS[] = {34, 58, 82, 106};
+// The block type by which the chip model numbers the ATT blocks.
+constexpr int ATT_BLOCK_TYPE = 386;
+
+bool device_has_att() {
+  const DEV_DEVICE_ENUM device = ASM_MODEL::s_ddb_proxy->device_info->get_device_enum();
+  const DEV_FAMILY_ENUM family = ASM_MODEL::s_base_family;
+  if (family == NO_ATT_FAMILY) return false;
+  if (family != ATT_FAMILY) setmap_report(SETMAP_SITE{FILE_NAME, __LINE__}, "Unexpected Device using ATT");
+  return listed(ATT_DEVICES, device);
+}
+
+// A device without a description of either kind has no placement to read: stop rather than
+// pass a null description on.
+const DEV_ELEMENT_DESC* att_element(DEV_ELEMENT_ENUM kind, const char* missing) {
+  const DEV_ELEMENT_DESC* desc = ASM_MODEL::s_ddb_proxy->device_info->get_element_by_enum(kind);
+  if (desc == nullptr) setmap_report(SETMAP_SITE{FILE_NAME, __LINE__}, missing);
+  return desc;
+}
+
+void build_gid_conversion_map(SETMAP_KORVAN_HD_DPIP_PPMSEL_MANU::GID_CONVERSION_MAP& map) {
+  const DDB_QUERY* ddb = ASM_MODEL::s_ddb_proxy->ddb;
+  const DEV_ELEMENT_DESC* blocks = att_element(ATT_BLOCK_KIND, "elem_desc_1776 != NULL");
+  const DEV_ELEMENT_DESC* sites = att_element(ATT_SITE_KIND, "elem_desc_1857 != NULL");
+  const unsigned block_count = ddb->get_element_count(blocks);
+  const unsigned site_count = ddb->get_element_count(sites);
+  for (unsigned i = 0; i < block_count; ++i) {
+    const std::uint32_t block_gid = ddb->get_element_gid(blocks, i);
+    DEV_LOCATION block_location;
+    ddb->get_location(block_gid, &block_location);
+    for (unsigned j = 0; j < site_count; ++j) {
+      const std::uint32_t site_gid = ddb->get_element_gid(sites, j);
+      DEV_LOCATION site_location;
+      ddb->get_location(site_gid, &site_location);
+      const int site_offset = site_location[OFFSET_COMPONENT];
+      if (site_location[SHARED_COMPONENT] == block_location[SHARED_COMPONENT] &&
+          block_location[OFFSET_COMPONENT] == site_offset + ATT_BLOCK_OFFSET) {
+        map[site_gid] = ASM_MODEL::s_chip_model->get_block_index_of_gid(block_gid, ATT_BLOCK_TYPE);
+      }
+      if (!listed(ATT_SITE_OFFSETS, site_offset)) {
+        setmap_report(SETMAP_SITE{FILE_NAME, __LINE__},
+                      "Error; ATT placement change detected. Need to update ASM hack!");
+      }
+    }
+  }
+}
+
+}  // namespace
+
+SETMAP_KORVAN_HD_DPIP_PPMSEL_MANU::SETMAP_KORVAN_HD_DPIP_PPMSEL_MANU(const ASMDB_ARCH_GROUP_BASE* arch_group)
+    : SETMAP_MODEL(arch_group), m_device_has_att(false), m_gid_conversion_map_iter(m_gid_conversion_map.end()) {
+  m_device_has_att = device_has_att();
+  if (m_device_has_att) build_gid_conversion_map(m_gid_conversion_map);
+}
+
+SETMAP_KORVAN_HD_DPIP_PPMSEL_MANU::~SETMAP_KORVAN_HD_DPIP_PPMSEL_MANU() = default;
+
+const char* SETMAP_KORVAN_HD_DPIP_PPMSEL_MANU::get_ppmsel_user_string(CDB_ATOM_NODE* atom) const {
+  const int value = read_enum_value(&setmap_new_enum_holder<CDB_HD_SMRT_COM_PCS_PMA_IF_PPMSEL_ENUM>, atom,
+                                    PPMSEL_SETTING, "Failed to get enum data from atom.");
+  return setmap_user_string<CDB_HD_SMRT_COM_PCS_PMA_IF_PPMSEL_ENUM>(value);
+}
+
+void SETMAP_KORVAN_HD_DPIP_PPMSEL_MANU::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
+  long index = -1;
+  ASMDB_ARCH_GROUP_BLOCK_TYPE block_type = 0;
+  resolve_index(atom, &index, &block_type);
+  if (index != -1) mux_select_cga_enum(static_cast<unsigned long>(index), get_ppmsel_user_string(atom), streams);
+
+  if (!atom->is_att_atom()) return;
+  if (!m_device_has_att) setmap_report(SETMAP_SITE{FILE_NAME, __LINE__}, "m_device_has_att");
+  const char* user_string = get_ppmsel_user_string(atom);
+  m_gid_conversion_map_iter = m_gid_conversion_map.find(atom->get_location_index());
+  if (m_gid_conversion_map_iter == m_gid_conversion_map.end()) {
+    setmap_report(SETMAP_SITE{FILE_NAME, __LINE__}, "m_gid_conversion_map_iter != m_gid_conversion_map.end()");
+  }
+  // The chip model gives -1 for an ATT block without a block index: never a place to write.
+  if (m_gid_conversion_map_iter->second < 0) {
+    setmap_report(SETMAP_SITE{FILE_NAME, __LINE__}, "m_gid_conversion_map_iter->second >= 0");
+  }
+  mux_select_cga_enum(static_cast<unsigned long>(m_gid_conversion_map_iter->second), user_string, streams);
 }

@@ -3,17 +3,19 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <utility>
 
 #include "setmap_memory.h"
 
 // Key orders of the maps: std::less, that is numeric for int, unsigned and the netlist
 // enumerations, BIG_TIME::operator< for times, and byte-wise for SETMAP_STRING (its
-// char_traits<char> compares characters as unsigned char).
-template <class K, class V>
+// char_traits<char> compares characters as unsigned char). A string map may compare through
+// std::less<> so that it is searched without a key string.
+template <class K, class V, class COMPARE = std::less<K>>
 class SETMAP_MAPPER {
  public:
-  using MAP = SETMAP_MAP<K, V>;
+  using MAP = SETMAP_MAP<K, V, COMPARE>;
 
   explicit SETMAP_MAPPER(MAP* map) : m_map(map) {}
   virtual ~SETMAP_MAPPER() {}

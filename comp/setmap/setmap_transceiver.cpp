@@ -1,6 +1,8 @@
 // The enum-string and bit-vector algorithms of the generated transceiver models.
 #include "setmap_transceiver.h"
 
+#include <string_view>
+
 #include "cga_interface.h"
 #include "zel_bool_vector_sys.h"
 
@@ -37,7 +39,7 @@ long SETMAP_TRANSCEIVER_MODEL::atom_index(const CDB_ATOM_NODE* atom, SETMAP_INDE
 
 void SETMAP_TRANSCEIVER_MODEL::process_enum_str(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams,
                                                 const SETMAP_ENUM_STR_TABLE& table, SETMAP_INDEX_FORM form,
-                                                const SETMAP_SITE& site) {
+                                                const SETMAP_SITE& site, const SETMAP_STRING_REMAP* remaps) {
   const int type = m_arch_group->get_type();
   const long index = atom_index(atom, form);
   if (index == -1) return;
@@ -55,7 +57,15 @@ void SETMAP_TRANSCEIVER_MODEL::process_enum_str(CDB_ATOM_NODE* atom, ASMDB_SETTI
     if (choice == nullptr) setmap_report(site, "Cannot get equivalent value for unknown cga");
     user_string = choice->user_string;
   }
-  mux_select_cga_enum(static_cast<unsigned long>(index), user_string(enum_value), streams);
+  const char* text = user_string(enum_value);
+  if (row->remap == SETMAP_NO_REMAP) {
+    mux_select_cga_enum(static_cast<unsigned long>(index), text, streams);
+    return;
+  }
+  const SETMAP_STRING_REMAP& remap = remaps[row->remap];
+  const auto found = remap.map->find(std::string_view(text));
+  if (found == remap.map->end()) setmap_report(site, remap.miss_text);
+  mux_select_cga_enum(static_cast<unsigned long>(index), found->second, streams);
 }
 
 void SETMAP_TRANSCEIVER_MODEL::process_bitvec(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams,
@@ -71,4 +81,30 @@ void SETMAP_TRANSCEIVER_MODEL::process_bitvec(CDB_ATOM_NODE* atom, ASMDB_SETTING
     setmap_report(site, "Failed to get bitvec data from atom.");
   }
   vector_mux_select(static_cast<unsigned long>(index), bits, streams);
+}
+
+namespace {
+
+constexpr DEV_FAMILY_ENUM SIDE_SETTINGS_FAMILY = 8;
+constexpr DEV_FAMILY_ENUM PLAIN_SETTINGS_FAMILY = 48;
+
+bool use_side_settings(const char* unknown_family_text, const SETMAP_SITE& site) {
+  const DEV_FAMILY_ENUM family = ASM_MODEL::s_base_family;
+  if (family == SIDE_SETTINGS_FAMILY) return true;
+  if (family == PLAIN_SETTINGS_FAMILY) return false;
+  setmap_report(site, unknown_family_text);
+}
+
+}  // namespace
+
+SETMAP_FAMILY_TRANSCEIVER_MODEL::SETMAP_FAMILY_TRANSCEIVER_MODEL(const ASMDB_ARCH_GROUP_BASE* arch_group,
+                                                                 const char* unknown_family_text,
+                                                                 const SETMAP_SITE& site)
+    : SETMAP_TRANSCEIVER_MODEL(arch_group), m_use_side_settings(use_side_settings(unknown_family_text, site)) {}
+
+void SETMAP_FAMILY_TRANSCEIVER_MODEL::process_family_enum_str(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams,
+                                                              const SETMAP_FAMILY_ENUM_STR_TABLES& tables,
+                                                              const SETMAP_SITE& site) {
+  process_enum_str(atom, streams, m_use_side_settings ? tables.side_settings : tables.plain_settings,
+                   SETMAP_INDEX_FORM::RESOLVED, site);
 }

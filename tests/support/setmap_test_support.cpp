@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <new>
 #include <typeinfo>
 
 #include "setmap.h"
@@ -31,12 +32,38 @@ MODEL_PTR ModelTest::model_for(int type, long index) {
   return model;
 }
 
+long constructor_allocation_failures(const ASMDB_ARCH_GROUP_BASE& descriptor) {
+  const asmhost::MEM_MODULE_STATS start = asmhost::mem_stats(SETMAP_MODULE_NAME);
+  asmhost::mem_fail_nth(1);
+  EXPECT_EQ(make_model(descriptor), nullptr) << "a failed allocation gives null";
+  for (long k = 2; k < 1000; ++k) {
+    asmhost::mem_fail_nth(k);
+    try {
+      const MODEL_PTR model = make_model(descriptor);
+      asmhost::mem_fail_reset();
+      EXPECT_NE(model, nullptr);
+      return k - 2;
+    } catch (const std::bad_alloc&) {
+      const asmhost::MEM_MODULE_STATS now = asmhost::mem_stats(SETMAP_MODULE_NAME);
+      EXPECT_EQ(now.live_allocations, start.live_allocations) << "allocation " << k << " left storage live";
+      EXPECT_EQ(now.mismatched_frees, start.mismatched_frees) << "allocation " << k << " freed under another form";
+    }
+  }
+  asmhost::mem_fail_reset();
+  ADD_FAILURE() << "the constructor still fails after 1000 allocations";
+  return -1;
+}
+
 std::string outcome_name(const ASM_ARCH_GROUP* model) {
   if (model == nullptr) return "null";
   if (dynamic_cast<const SETMAP_ARCH_GROUP*>(model) == nullptr) return "ASM_ARCH_GROUP";
+  return type_name(typeid(*model));
+}
+
+std::string type_name(const std::type_info& type) {
   int status = 0;
-  char* name = abi::__cxa_demangle(typeid(*model).name(), nullptr, nullptr, &status);
-  std::string result = status == 0 && name != nullptr ? name : typeid(*model).name();
+  char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+  std::string result = status == 0 && name != nullptr ? name : type.name();
   std::free(name);
   return result;
 }

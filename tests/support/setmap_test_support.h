@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "asm_model.h"
@@ -39,6 +40,8 @@ using MODEL_PTR = std::unique_ptr<ASM_ARCH_GROUP, MODEL_DELETER>;
 MODEL_PTR make_model(const ASMDB_ARCH_GROUP_BASE& arch_group);
 // The class name of an object ("ASM_ARCH_GROUP" for a plain host group, "null" for none).
 std::string outcome_name(const ASM_ARCH_GROUP* model);
+// The readable name of a type, such as "ZEL_ENUM_TYPE<CDB_PLL_DLL_SRC_ENUM>".
+std::string type_name(const std::type_info& type);
 
 // One arch group of one type with one atom.
 class ModelTest : public HostTest {
@@ -51,6 +54,11 @@ class ModelTest : public HostTest {
   CDB_ATOM_NODE atom;
   ASMDB_ARCH_GROUP_BASE arch_group;
 };
+
+// Makes the factory's model of a descriptor while its 1st, 2nd, ... tracked allocation fails: the 1st
+// gives null, and each one inside the constructor must throw std::bad_alloc and leave no allocation of
+// the library live, until the constructor succeeds. Returns how many failures threw.
+long constructor_allocation_failures(const ASMDB_ARCH_GROUP_BASE& descriptor);
 
 // The internal error that a call reports; fails the test if none is reported.
 template <class F>

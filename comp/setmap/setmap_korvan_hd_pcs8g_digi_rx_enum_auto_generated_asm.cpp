@@ -1,0 +1,91 @@
+// SETMAP_HD_PCS8G_DIGI_RX_CGA_ENUM_TO_ENUM_STR: each type writes one enumeration setting as its user string.
+#include "setmap_korvan_hd_pcs8g_digi_rx_enum_auto_generated_asm.h"
+
+namespace {
+
+constexpr char FILE_NAME[] = "comp/setmap/setmap_korvan_hd_pcs8g_digi_rx_enum_auto_generated_asm.cpp";
+
+// Arch-group type -> setting and its enumeration.
+constexpr SETMAP_ENUM_STR_ROW SETTINGS[] = {
+    setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_PCS_BYPASS_ENUM>(3577, 4763),
+    setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_PMA_DW_ENUM>(3578, 4762),
+    setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_PIPE_IF_ENABLE_ENUM>(3579, 4818),
+    setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_WA_BOUNDARY_LOCK_CTRL_ENUM>(3580, 4766),
+    setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_WA_PLD_CONTROLLED_ENUM>(3581, 4767),
+    setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_WA_PD_POLARITY_ENUM>(3582, 4829),
+    setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_WA_KCHAR_ENUM>(3585, 4769),
+    setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_IBM_INVALID_CODE_ENUM>(3587, 4820),
+    setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_FORCE_SIGNAL_DETECT_ENUM>(3588, 4813),
+    setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_WA_DET_LATENCY_SYNC_STATUS_BEH_ENUM>(3589, 4770),
+    setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_BIT_REVERSAL_ENUM>(3591, 4772),
+    setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_SYMBOL_SWAP_ENUM>(3592, 4773),
+    setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_WA_DISP_ERR_FLAG_ENUM>(3593, 4811),
+    setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_DESKEW_ENUM>(3595, 4814),
+    setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_DESKEW_PROG_PATTERN_ONLY_ENUM>(3596, 4774),
+    setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_EIGHTB_TENB_DECODER_ENUM>(3598, 4776),
+    setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_ERR_FLAGS_SEL_ENUM>(3599, 4777),
+    setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_POLINV_8B10B_DEC_ENUM>(3600, 4778),
+    setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_EIGHTBTENB_DECODER_OUTPUT_SEL_ENUM>(3601, 4779),
+    setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_INVALID_CODE_FLAG_ONLY_ENUM>(3602, 4780),
+    setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_AUTO_ERROR_REPLACEMENT_ENUM>(3603, 4781),
+    setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_PAD_OR_EDB_ERROR_REPLACE_ENUM>(3604, 4782),
+    setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_BYTE_DESERIALIZER_ENUM>(3605, 4783),
+    setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_RE_BO_ON_WA_ENUM>(3608, 4785),
+    setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_PHASE_COMPENSATION_FIFO_ENUM>(3609, 4786),
+    setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_TX_RX_PARALLEL_LOOPBACK_ENUM>(3610, 4761),
+    setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_PRBS_VER_ENUM>(3611, 4787),
+    setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_PRBS_VER_CLR_FLAG_ENUM>(3612, 4805),
+    setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_BIST_VER_ENUM>(3614, 4789),
+    setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_BIST_VER_CLR_FLAG_ENUM>(3615, 4810),
+    setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_CDR_CTRL_RXVALID_MASK_ENUM>(3617, 4791),
+    setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_EIDLE_ENTRY_SD_ENUM>(3619, 4792),
+    setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_EIDLE_ENTRY_EIOS_ENUM>(3620, 4793),
+    setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_EIDLE_ENTRY_IEI_ENUM>(3621, 4794),
+    setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_CTRL_PLANE_BONDING_CONSUMPTION_ENUM>(3622, 4808),
+    setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_CTRL_PLANE_BONDING_DISTRIBUTION_ENUM>(3623, 4807),
+    setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_CTRL_PLANE_BONDING_COMPENSATION_ENUM>(3624, 4804),
+    setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_BYPASS_PIPELINE_REG_ENUM>(3625, 4801),
+    setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_AGG_BLOCK_SEL_ENUM>(3626, 4802),
+    setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_RX_RCVD_CLK_ENUM>(3627, 4795),
+    setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_RX_CLK1_ENUM>(3628, 4796),
+    setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_RX_CLK2_ENUM>(3629, 4797),
+    setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_RX_WR_CLK_ENUM>(3630, 4815),
+    setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_RX_REFCLK_ENUM>(3631, 4821),
+    setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_RX_RD_CLK_ENUM>(3632, 4798),
+    setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_RX_PCS_URST_ENUM>(3633, 4817),
+    setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_RX_CLK_FREE_RUNNING_ENUM>(3634, 4816),
+    setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_CLOCK_GATE_BIST_ENUM>(3635, 4825),
+    setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_CLOCK_GATE_SW_WA_ENUM>(3636, 4834),
+    setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_CLOCK_GATE_DW_WA_ENUM>(3637, 4842),
+    setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_CLOCK_GATE_SW_DSKW_WR_ENUM>(3638, 4840),
+    setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_CLOCK_GATE_DW_DSKW_WR_ENUM>(3639, 4835),
+    setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_CLOCK_GATE_PRBS_ENUM>(3640, 4827),
+    setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_CLOCK_GATE_CDR_EIDLE_ENUM>(3641, 4826),
+    setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_CLOCK_GATE_DSKW_RD_ENUM>(3642, 4830),
+    setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_CLOCK_GATE_SW_RM_WR_ENUM>(3643, 4838),
+    setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_CLOCK_GATE_DW_RM_WR_ENUM>(3644, 4822),
+    setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_CLOCK_GATE_SW_RM_RD_ENUM>(3645, 4837),
+    setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_CLOCK_GATE_DW_RM_RD_ENUM>(3646, 4841),
+    setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_CLOCK_GATE_BDS_DEC_ASN_ENUM>(3647, 4823),
+    setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_CLOCK_GATE_BYTEORDER_ENUM>(3648, 4831),
+    setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_CLOCK_GATE_SW_PC_WRCLK_ENUM>(3649, 4836),
+    setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_CLOCK_GATE_DW_PC_WRCLK_ENUM>(3650, 4832),
+    setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_CLOCK_GATE_PC_RDCLK_ENUM>(3651, 4828),
+    setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_COMP_FIFO_RST_PLD_CTRL_ENUM>(3652, 4800),
+    setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_PC_FIFO_RST_PLD_CTRL_ENUM>(3653, 4819),
+    setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_TEST_BUS_SEL_ENUM>(3654, 4803),
+    setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_POLARITY_INVERSION_ENUM>(3655, 4764),
+};
+static_assert(std::size(SETTINGS) == 68, "one row per arch-group type");
+static_assert(setmap_types_rising(SETTINGS), "setting rows by rising type");
+
+constexpr auto USER_STRINGS = setmap_user_string_rows(SETTINGS);
+
+constexpr SETMAP_ENUM_STR_TABLE TABLE = {"unknown arch_type for SETMAP_HD_PCS8G_DIGI_RX_CGA_ENUM_TO_ENUM_STR archgroup",
+                                         SETTINGS, std::size(SETTINGS), USER_STRINGS.data(), USER_STRINGS.size()};
+
+}  // namespace
+
+void SETMAP_HD_PCS8G_DIGI_RX_CGA_ENUM_TO_ENUM_STR::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
+  process_enum_str(atom, streams, TABLE, SETMAP_INDEX_FORM::RESOLVED, SETMAP_SITE{FILE_NAME, __LINE__});
+}

@@ -1,0 +1,11 @@
+// SETMAP_HD_SMRT_TX_PCS_PLD_IF_CGA_ENUM_TO_ENUM_STR: the enumeration setting of the transmit SMRT PCS-to-PLD interface
+// block; the device family picks the setting of some types.
+#pragma once
+
+#include "setmap_transceiver.h"
+
+class SETMAP_HD_SMRT_TX_PCS_PLD_IF_CGA_ENUM_TO_ENUM_STR : public SETMAP_FAMILY_TRANSCEIVER_MODEL {
+ public:
+  explicit SETMAP_HD_SMRT_TX_PCS_PLD_IF_CGA_ENUM_TO_ENUM_STR(const ASMDB_ARCH_GROUP_BASE* arch_group);
+  void process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) override;
+};

@@ -1,0 +1,11 @@
+// SETMAP_HD_SMRT_TX_PCS_PMA_IF_CGA_ENUM_TO_ENUM_STR: the enumeration setting of the transmit SMRT PCS-to-PMA interface
+// block.
+#pragma once
+
+#include "setmap_transceiver.h"
+
+class SETMAP_HD_SMRT_TX_PCS_PMA_IF_CGA_ENUM_TO_ENUM_STR : public SETMAP_TRANSCEIVER_MODEL {
+ public:
+  using SETMAP_TRANSCEIVER_MODEL::SETMAP_TRANSCEIVER_MODEL;
+  void process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) override;
+};
