@@ -1,6 +1,8 @@
 // The main of setmap_bench: the usual Google Benchmark run, then one line per pair with the ratio
-// of the model's CPU time to its floor's (medians where the run has repetitions).
+// of the model's time to its floor's (the median over repetitions where the run has them).
+#include <chrono>
 #include <cstdio>
+#include <exception>
 #include <map>
 #include <string>
 #include <vector>
@@ -9,24 +11,59 @@
 
 namespace setmap_bench {
 
-void register_pair(const std::string& group, const std::string& name,
-                   const std::function<void(benchmark::State&)>& model,
-                   const std::function<void(benchmark::State&)>& floor) {
-  benchmark::RegisterBenchmark((group + "/" + name + "/model").c_str(), model);
-  benchmark::RegisterBenchmark((group + "/" + name + "/floor").c_str(), floor);
+namespace {
+
+using CLOCK = std::chrono::steady_clock;
+
+// Nanoseconds that a batch of n units of a side takes.
+double batch_ns(SIDE& side, std::size_t n) {
+  const CLOCK::time_point start = CLOCK::now();
+  side.run(n);
+  return std::chrono::duration<double, std::nano>(CLOCK::now() - start).count();
+}
+
+void run_pair(benchmark::State& state, const std::function<SIDES()>& make) {
+  SIDES sides;
+  try {
+    sides = make();
+  } catch (const std::exception& error) {
+    state.SkipWithError(error.what());
+    return;
+  }
+  // Batches of about 20 microseconds of the model: long enough for the clock, short enough
+  // that the machine does not change between the two sides.
+  std::size_t units = 1;
+  while (units < (std::size_t{1} << 20) && batch_ns(*sides.first, units) < 20000) units *= 2;
+  double model_ns = 0;
+  double floor_ns = 0;
+  for (auto _ : state) {
+    model_ns += batch_ns(*sides.first, units);
+    floor_ns += batch_ns(*sides.second, units);
+  }
+  const double count = static_cast<double>(state.iterations()) * static_cast<double>(units);
+  state.counters["model_ns"] = model_ns / count;
+  state.counters["floor_ns"] = floor_ns / count;
+  state.counters["ratio"] = floor_ns > 0 ? model_ns / floor_ns : 0;
+}
+
+}  // namespace
+
+void register_pair(const std::string& name, std::function<SIDES()> make) {
+  benchmark::RegisterBenchmark(name.c_str(), [make](benchmark::State& state) { run_pair(state, make); });
 }
 
 }  // namespace setmap_bench
 
 namespace {
 
-struct TIMES {
-  double model = -1;
-  double floor = -1;
+struct PAIR {
+  double model_ns;
+  double floor_ns;
+  double ratio;
 };
 
-// The console output as usual, keeping each benchmark's time per iteration: the median of its
-// repetitions, or its one run.
+// The console output as usual, keeping each pair's counters: the median over its repetitions,
+// or its one run.
 class RATIO_REPORTER : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
@@ -35,33 +72,25 @@ class RATIO_REPORTER : public benchmark::ConsoleReporter {
       if (run.error_occurred) continue;
       const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
       const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
-      if (median || single) keep(run.run_name.str(), run.GetAdjustedCPUTime());
+      const auto ratio = run.counters.find("ratio");
+      if (!(median || single) || ratio == run.counters.end()) continue;
+      m_pairs[run.run_name.str()] =
+          PAIR{run.counters.at("model_ns").value, run.counters.at("floor_ns").value, ratio->second.value};
     }
   }
 
-  // "ratio <group>/<name>: model/floor = R (model T ns, floor T ns)" for every pair measured.
   void print_ratios() const {
     if (m_pairs.empty()) return;
-    std::printf("\nratios of CPU time per iteration, model/floor (medians):\n");
+    std::printf("\nmodel/floor, time per unit (medians where repeated):\n");
     for (const auto& pair : m_pairs) {
-      if (pair.second.model <= 0 || pair.second.floor <= 0) continue;
-      std::printf("ratio %-40s %6.3f   (model %.1f ns, floor %.1f ns)\n", pair.first.c_str(),
-                  pair.second.model / pair.second.floor, pair.second.model, pair.second.floor);
+      std::printf("ratio %-34s %6.3f   (model %.1f ns, floor %.1f ns)\n", pair.first.c_str(), pair.second.ratio,
+                  pair.second.model_ns, pair.second.floor_ns);
     }
     std::fflush(stdout);
   }
 
  private:
-  void keep(const std::string& name, double time) {
-    const std::size_t slash = name.rfind('/');
-    if (slash == std::string::npos) return;
-    const std::string side = name.substr(slash + 1);
-    TIMES& times = m_pairs[name.substr(0, slash)];
-    if (side == "model") times.model = time;
-    if (side == "floor") times.floor = time;
-  }
-
-  std::map<std::string, TIMES> m_pairs;
+  std::map<std::string, PAIR> m_pairs;
 };
 
 }  // namespace

@@ -23,15 +23,39 @@ namespace {
 // The key and value types of a table that a constructor fills.
 enum class TABLE_KIND { INT, TIME, STRING, UINT };
 
+// A table of `rows` rows: keys 0 to rows-1 (INT, TIME: texts "N ps"), keys[i] (STRING), or
+// first_key + i (UINT); values i (INT, TIME) or values[i] (STRING, UINT).
 struct TABLE {
   TABLE_KIND kind;
   int rows;
+  const char* const* keys;
+  const char* const* values;
+  unsigned first_key;
 };
 
-[[maybe_unused]] constexpr TABLE int_table(int rows) { return {TABLE_KIND::INT, rows}; }
-[[maybe_unused]] constexpr TABLE time_table(int rows) { return {TABLE_KIND::TIME, rows}; }
-[[maybe_unused]] constexpr TABLE string_table(int rows) { return {TABLE_KIND::STRING, rows}; }
-[[maybe_unused]] constexpr TABLE uint_table(int rows) { return {TABLE_KIND::UINT, rows}; }
+constexpr TABLE int_table(int rows) { return {TABLE_KIND::INT, rows, nullptr, nullptr, 0}; }
+constexpr TABLE time_table(int rows) { return {TABLE_KIND::TIME, rows, nullptr, nullptr, 0}; }
+template <std::size_t N>
+constexpr TABLE string_table(const char* const (&keys)[N], const char* const (&values)[N]) {
+  return {TABLE_KIND::STRING, static_cast<int>(N), keys, values, 0};
+}
+template <std::size_t N>
+constexpr TABLE uint_table(unsigned first_key, const char* const (&values)[N]) {
+  return {TABLE_KIND::UINT, static_cast<int>(N), nullptr, values, first_key};
+}
+
+// The texts of the 10G PCS width and FIFO threshold maps.
+constexpr const char* WIDTH_KEYS[] = {"width_32", "width_32_default", "width_40", "width_50",
+                                      "width_64", "width_66",         "width_67"};
+constexpr const char* IDWIDTH_VALUES[] = {"idwidth_32", "idwidth_32_default", "idwidth_40", "idwidth_50",
+                                          "idwidth_64", "idwidth_66",         "idwidth_67"};
+constexpr const char* ODWIDTH_VALUES[] = {"odwidth_32", "odwidth_32_default", "odwidth_40", "odwidth_50",
+                                          "odwidth_64", "odwidth_66",         "odwidth_67"};
+constexpr const char* PEMPTY[] = {"pempty1", "pempty2", "pempty3", "pempty4", "pempty5",
+                                  "pempty6", "pempty7", "pempty8", "pempty9", "pempty10"};
+constexpr const char* PFULL[] = {"pfull23", "pfull24", "pfull25", "pfull26", "pfull27", "pfull28"};
+constexpr const char* EMPTY[] = {"empty_default"};
+constexpr const char* FULL[] = {"full_default"};
 
 // The tables that a class's constructor fills, in declaration order; a class not listed fills none.
 // Enumeration keys are ints here. One row per class.
@@ -39,8 +63,26 @@ const std::map<std::string, std::vector<TABLE>>& class_tables() {
   static const std::map<std::string, std::vector<TABLE>> rows = {
       {"SETMAP_PL_CCNT_CGA_TIME_TO_BCM_REG", {time_table(4), time_table(6)}},
       {"SETMAP_PL_CCNT_CGA_ENUM_TO_BCM_REG", {int_table(2), int_table(4)}},
-      // The classes still to come with their tables, e.g.
-      // {"SETMAP_PL_DPADIV_CGA_INT_TO_BCM_INT", {int_table(3)}},
+      {"SETMAP_PL_FPLL_CGA_ENUM_TO_BCM_REG",
+       {int_table(4), int_table(2), int_table(2), int_table(4), int_table(4), int_table(4), int_table(3),
+        int_table(3)}},
+      {"SETMAP_PL_FPLL_CGA_TIME_TO_BCM_REG", {time_table(6), time_table(4), time_table(6)}},
+      {"SETMAP_PL_FPLL_CGA_INT_TO_BCM_INT",
+       {int_table(2), int_table(4), int_table(8), int_table(11), int_table(2), int_table(5), int_table(8),
+        int_table(16), int_table(8), int_table(2), int_table(4)}},
+      {"SETMAP_PL_DLLOUT_CGA_ENUM_TO_BCM_REG", {int_table(23)}},
+      {"SETMAP_PL_CLKIN_SW_CGA_ENUM_TO_BCM_REG", {int_table(13), int_table(13), int_table(2), int_table(2)}},
+      {"SETMAP_PL_DPADIV_CGA_INT_TO_BCM_INT", {int_table(3)}},
+      {"SETMAP_PL_EXTCLK_CGA_ENUM_TO_BCM_REG", {int_table(21)}},
+      {"SETMAP_PL_LVDS_CGA_TIME_TO_BCM_REG", {time_table(4), time_table(6)}},
+      {"SETMAP_HD_PCS10G_RX_CHNL_CGA_ENUM_TO_ENUM_STR",
+       {string_table(WIDTH_KEYS, IDWIDTH_VALUES), string_table(WIDTH_KEYS, ODWIDTH_VALUES)}},
+      {"SETMAP_HD_PCS10G_TX_CHNL_CGA_ENUM_TO_ENUM_STR",
+       {string_table(WIDTH_KEYS, IDWIDTH_VALUES), string_table(WIDTH_KEYS, ODWIDTH_VALUES)}},
+      {"SETMAP_HD_PCS10G_RX_CHNL_CGA_UINT_TO_ENUM_STR",
+       {uint_table(1, PEMPTY), uint_table(23, PFULL), uint_table(0, EMPTY), uint_table(31, FULL)}},
+      {"SETMAP_HD_PCS10G_TX_CHNL_CGA_UINT_TO_ENUM_STR",
+       {uint_table(1, PEMPTY), uint_table(23, PFULL), uint_table(0, EMPTY), uint_table(31, FULL)}},
   };
   return rows;
 }
@@ -65,15 +107,6 @@ const std::vector<std::string>& time_texts() {
   return texts;
 }
 
-const std::vector<std::string>& string_values() {
-  static const std::vector<std::string> values = [] {
-    std::vector<std::string> all;
-    for (int i = 0; i < 64; ++i) all.push_back("width_" + std::to_string(i));
-    return all;
-  }();
-  return values;
-}
-
 // Fills tables [table, end) one after the other; each is destroyed after the later ones, as a
 // destructor destroys its members last first.
 void fill_tables(const TABLE* table, const TABLE* end) {
@@ -96,8 +129,7 @@ void fill_tables(const TABLE* table, const TABLE* end) {
     case TABLE_KIND::STRING: {
       SETMAP_MAP<SETMAP_STRING, SETMAP_STRING> map;
       for (int row = 0; row < table->rows; ++row) {
-        const char* text = string_values()[static_cast<std::size_t>(row)].c_str();
-        map.insert_or_assign(SETMAP_STRING(text), SETMAP_STRING(text));
+        map.insert_or_assign(SETMAP_STRING(table->keys[row]), SETMAP_STRING(table->values[row]));
       }
       fill_tables(table + 1, end);
       return;
@@ -105,8 +137,7 @@ void fill_tables(const TABLE* table, const TABLE* end) {
     case TABLE_KIND::UINT: {
       SETMAP_MAP<unsigned, SETMAP_STRING> map;
       for (int row = 0; row < table->rows; ++row) {
-        map.insert_or_assign(static_cast<unsigned>(row),
-                             SETMAP_STRING(string_values()[static_cast<std::size_t>(row)].c_str()));
+        map.insert_or_assign(table->first_key + static_cast<unsigned>(row), SETMAP_STRING(table->values[row]));
       }
       fill_tables(table + 1, end);
       return;
@@ -148,38 +179,51 @@ struct STAGE {
 
 const std::vector<TABLE> STAGE::NO_TABLES;
 
-void model_side(benchmark::State& state, bool tables_only) {
-  STAGE stage(tables_only);
-  for (auto _ : state) {
-    for (const OUTCOME& outcome : stage.outcomes) {
-      delete SETMAP_ARCH_GROUP::setmap_search_for_arch_groups(outcome.arch_group.get());
+// The factory's round: create and delete the model of every type of the stage.
+class FACTORY_SIDE final : public setmap_bench::SIDE {
+ public:
+  explicit FACTORY_SIDE(std::shared_ptr<STAGE> stage) : m_stage(std::move(stage)) {}
+  void run(std::size_t n) override {
+    for (std::size_t i = 0; i < n; ++i) {
+      for (const OUTCOME& outcome : m_stage->outcomes) {
+        delete SETMAP_ARCH_GROUP::setmap_search_for_arch_groups(outcome.arch_group.get());
+      }
     }
   }
-  state.counters["types"] = static_cast<double>(stage.outcomes.size());
-}
 
-void floor_side(benchmark::State& state, bool tables_only) {
-  STAGE stage(tables_only);
-  for (auto _ : state) {
-    for (const OUTCOME& outcome : stage.outcomes) {
-      benchmark::DoNotOptimize(outcome.arch_group->get_type());
-      void* storage = mem_new_wrapper(outcome.tracker.size, &outcome.tracker, outcome.file.c_str());
-      ASM_ARCH_GROUP* group = new (storage) ASM_ARCH_GROUP(outcome.arch_group.get());
-      fill_tables(outcome.tables->data(), outcome.tables->data() + outcome.tables->size());
-      group->~ASM_ARCH_GROUP();
-      setmap_mem_delete(storage);
+ private:
+  std::shared_ptr<STAGE> m_stage;
+};
+
+// The floor's round: for every type what its outcome must make and undo.
+class FLOOR_SIDE final : public setmap_bench::SIDE {
+ public:
+  explicit FLOOR_SIDE(std::shared_ptr<STAGE> stage) : m_stage(std::move(stage)) {}
+  void run(std::size_t n) override {
+    for (std::size_t i = 0; i < n; ++i) {
+      for (const OUTCOME& outcome : m_stage->outcomes) {
+        benchmark::DoNotOptimize(outcome.arch_group->get_type());
+        void* storage = mem_new_wrapper(outcome.tracker.size, &outcome.tracker, outcome.file.c_str());
+        ASM_ARCH_GROUP* group = new (storage) ASM_ARCH_GROUP(outcome.arch_group.get());
+        fill_tables(outcome.tables->data(), outcome.tables->data() + outcome.tables->size());
+        group->~ASM_ARCH_GROUP();
+        setmap_mem_delete(storage);
+      }
     }
   }
-  state.counters["types"] = static_cast<double>(stage.outcomes.size());
+
+ private:
+  std::shared_ptr<STAGE> m_stage;
+};
+
+setmap_bench::SIDES make_sides(bool tables_only) {
+  auto stage = std::make_shared<STAGE>(tables_only);
+  return {std::make_unique<FACTORY_SIDE>(stage), std::make_unique<FLOOR_SIDE>(stage)};
 }
 
 [[maybe_unused]] const bool REGISTERED = [] {
-  setmap_bench::register_pair(
-      "factory", "every_served_type", [](benchmark::State& state) { model_side(state, false); },
-      [](benchmark::State& state) { floor_side(state, false); });
-  setmap_bench::register_pair(
-      "factory", "types_with_tables", [](benchmark::State& state) { model_side(state, true); },
-      [](benchmark::State& state) { floor_side(state, true); });
+  setmap_bench::register_pair("factory/every_served_type", [] { return make_sides(false); });
+  setmap_bench::register_pair("factory/types_with_tables", [] { return make_sides(true); });
   return true;
 }();
 

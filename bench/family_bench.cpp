@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <initializer_list>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -265,48 +266,42 @@ std::vector<std::string> write_places(const ASMDB_SETTING_STREAMS& streams) {
   return places;
 }
 
-void run_atoms(benchmark::State& state, ASM_ARCH_GROUP* model, STAGE& stage) {
-  for (auto _ : state) {
-    model->process_atom(&stage.atom, stage.streams);
-    stage.streams.clear();
+// One side: the model or the floor, each atom run on the same stage.
+class ATOM_SIDE final : public setmap_bench::SIDE {
+ public:
+  ATOM_SIDE(std::shared_ptr<STAGE> stage, std::unique_ptr<ASM_ARCH_GROUP> model)
+      : m_stage(std::move(stage)), m_model(std::move(model)) {}
+  void run(std::size_t n) override {
+    for (std::size_t i = 0; i < n; ++i) {
+      m_model->process_atom(&m_stage->atom, m_stage->streams);
+      m_stage->streams.clear();
+    }
   }
-}
 
-void model_side(benchmark::State& state, const FAMILY& family) {
-  STAGE stage(family);
-  const std::unique_ptr<ASM_ARCH_GROUP> model(SETMAP_ARCH_GROUP::setmap_search_for_arch_groups(&stage.arch_group));
-  if (model == nullptr) {
-    state.SkipWithError("no model for the type");
-    return;
-  }
-  run_atoms(state, model.get(), stage);
-}
+ private:
+  std::shared_ptr<STAGE> m_stage;
+  std::unique_ptr<ASM_ARCH_GROUP> m_model;
+};
 
-void floor_side(benchmark::State& state, const FAMILY& family) {
-  STAGE stage(family);
-  const std::unique_ptr<ASM_ARCH_GROUP> model(SETMAP_ARCH_GROUP::setmap_search_for_arch_groups(&stage.arch_group));
-  const std::unique_ptr<ASM_ARCH_GROUP> floor = family.make_floor(&stage.arch_group, family.settings.data());
-  if (model == nullptr) {
-    state.SkipWithError("no model for the type");
-    return;
-  }
-  model->process_atom(&stage.atom, stage.streams);
-  const std::vector<std::string> expected = write_places(stage.streams);
-  stage.streams.clear();
-  floor->process_atom(&stage.atom, stage.streams);
-  if (write_places(stage.streams) != expected) {
-    state.SkipWithError("the floor does not write where the model writes");
-    return;
-  }
-  stage.streams.clear();
-  run_atoms(state, floor.get(), stage);
+// The family's model and floor on one stage, once the floor is seen to write where the model writes.
+setmap_bench::SIDES make_sides(const FAMILY& family) {
+  auto stage = std::make_shared<STAGE>(family);
+  std::unique_ptr<ASM_ARCH_GROUP> model(SETMAP_ARCH_GROUP::setmap_search_for_arch_groups(&stage->arch_group));
+  if (model == nullptr) throw std::runtime_error("no model for the type");
+  std::unique_ptr<ASM_ARCH_GROUP> floor = family.make_floor(&stage->arch_group, family.settings.data());
+  model->process_atom(&stage->atom, stage->streams);
+  const std::vector<std::string> expected = write_places(stage->streams);
+  stage->streams.clear();
+  floor->process_atom(&stage->atom, stage->streams);
+  const bool same = write_places(stage->streams) == expected;
+  stage->streams.clear();
+  if (!same) throw std::runtime_error("the floor does not write where the model writes");
+  return {std::make_unique<ATOM_SIDE>(stage, std::move(model)), std::make_unique<ATOM_SIDE>(stage, std::move(floor))};
 }
 
 [[maybe_unused]] const bool REGISTERED = [] {
   for (const FAMILY& family : families()) {
-    setmap_bench::register_pair(
-        "atom", family.name, [&family](benchmark::State& state) { model_side(state, family); },
-        [&family](benchmark::State& state) { floor_side(state, family); });
+    setmap_bench::register_pair(std::string("atom/") + family.name, [&family] { return make_sides(family); });
   }
   return true;
 }();
