@@ -36,9 +36,9 @@ struct SETTING {
 
 SETTING enum_setting(int cga_id, int value) { return {KIND::ENUM, cga_id, value, nullptr}; }
 SETTING time_setting(int cga_id, const char* text) { return {KIND::TIME, cga_id, 0, text}; }
-[[maybe_unused]] SETTING int_setting(int cga_id, int value) { return {KIND::INT, cga_id, value, nullptr}; }
-[[maybe_unused]] SETTING bool_setting(int cga_id, bool value) { return {KIND::BOOL, cga_id, value ? 1 : 0, nullptr}; }
-[[maybe_unused]] SETTING uint_setting(int cga_id, unsigned value) { return {KIND::UINT, cga_id, value, nullptr}; }
+SETTING int_setting(int cga_id, int value) { return {KIND::INT, cga_id, value, nullptr}; }
+SETTING bool_setting(int cga_id, bool value) { return {KIND::BOOL, cga_id, value ? 1 : 0, nullptr}; }
+SETTING uint_setting(int cga_id, unsigned value) { return {KIND::UINT, cga_id, value, nullptr}; }
 SETTING bits_setting(int cga_id, const char* text) { return {KIND::BITS, cga_id, 0, text}; }
 
 // A user string given to one enumeration value before the run.
@@ -123,6 +123,42 @@ void clock_time_floor(FLOOR_MODEL& model, CDB_ATOM_NODE* atom, ASMDB_SETTING_STR
   if (index == -1) return;
   ASM_MODEL::s_cga_interface->get_time_data(atom, model.cga_id(0), &time);
   model.write_value(index, static_cast<unsigned long>(time.picoseconds() & 7), streams);
+}
+
+void clock_int_floor(FLOOR_MODEL& model, CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
+  int value = -1;
+  model.type();
+  const long index = model.resolved_index(atom);
+  if (index == -1) return;
+  ASM_MODEL::s_cga_interface->get_int_data(atom, model.cga_id(0), &value);
+  model.write_value(index, static_cast<unsigned long>(value), streams);
+}
+
+void clock_bool_floor(FLOOR_MODEL& model, CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
+  bool value = false;
+  model.type();
+  const long index = model.resolved_index(atom);
+  if (index == -1) return;
+  ASM_MODEL::s_cga_interface->get_bool_data(atom, model.cga_id(0), &value);
+  model.write_value(index, value ? 1 : 0, streams);
+}
+
+// An unsigned setting written as the string that a constructor-filled map gives it.
+void uint_string_floor(FLOOR_MODEL& model, CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
+  unsigned value = 0;
+  model.type();
+  const long index = model.resolved_index(atom);
+  if (index == -1) return;
+  ASM_MODEL::s_cga_interface->get_cga_uint_data(atom, model.cga_id(0), &value);
+  model.write_string(index, "pempty5", streams);
+}
+
+// The hard-IP QIRN mode at the current-atom index, behind the block-type gate.
+template <class E>
+void qirn_floor(FLOOR_MODEL& model, CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
+  const long index = ASM_MODEL::s_atom_asm_index;
+  if (ASM_MODEL::s_atom_block_type != 406 || index == -1) return;
+  model.write_value(index, static_cast<unsigned long>(read_enum(model, atom, 0)), streams);
 }
 
 template <class E>
@@ -212,8 +248,13 @@ const std::vector<FAMILY>& families() {
            bits_setting(2127, "000100"), bits_setting(2130, "000101")}),
       family<&encoded_floor<1, 43>>("multi_setting_encoder", 3583,
                                     {enum_setting(4765, 6), bits_setting(2100, "10111100")}),
-      // The families still to come take one row each, with the floor of their algorithm, e.g.
-      // family<&clock_int_floor>("clock_int", 3441, {int_setting(424, 4)}),
+      family<&clock_int_floor>("clock_int", 3441, {int_setting(424, 4)}),
+      family<&clock_bool_floor>("clock_bool", 3338, {bool_setting(497, true)}),
+      family<&uint_string_floor>("fifo_threshold", 3836, {uint_setting(551, 5)}),
+      family<&enum_string_floor<CDB_HD_PCS10G_RX_CHNL_GB_RX_WIDTH_ENUM>>(
+          "width_remap", 3739, {enum_setting(7598, 2)}, {{"CDB_HD_PCS10G_RX_CHNL_GB_RX_WIDTH_ENUM", 2, "width_40"}}),
+      family<&qirn_floor<CDB_HD_KESPE3_HIP_GEN3_IN_QIRN_MODE_ENUM>>("enable_qirn", 3921, {enum_setting(12169, 1)}),
+      // The families still to come take one row each, with the floor of their algorithm.
   };
   return rows;
 }
@@ -247,6 +288,7 @@ struct STAGE {
       asmhost::astr_set_user_string(user.enumeration, user.value, user.text);
     }
     arch_group.set_index(&atom, 3);
+    host.set_current_atom(3, 406);  // the current atom, for the models that take its index
     asmhost::set_call_log_enabled(false);
   }
 
