@@ -83,7 +83,7 @@ class RATIO_REPORTER : public benchmark::ConsoleReporter {
     if (m_pairs.empty()) return;
     std::printf("\nmodel/floor, time per unit (medians where repeated):\n");
     for (const auto& pair : m_pairs) {
-      std::printf("ratio %-34s %6.3f   (model %.1f ns, floor %.1f ns)\n", pair.first.c_str(), pair.second.ratio,
+      std::printf("ratio %-40s %6.3f   (model %.1f ns, floor %.1f ns)\n", pair.first.c_str(), pair.second.ratio,
                   pair.second.model_ns, pair.second.floor_ns);
     }
     std::fflush(stdout);

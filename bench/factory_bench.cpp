@@ -3,6 +3,7 @@
 // site's record and search file, the host's ASM_ARCH_GROUP part, the value tables that the
 // constructor fills), and their undoing, on a host that records nothing.
 #include <cstddef>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <new>
@@ -57,10 +58,22 @@ constexpr const char* PFULL[] = {"pfull23", "pfull24", "pfull25", "pfull26", "pf
 constexpr const char* EMPTY[] = {"empty_default"};
 constexpr const char* FULL[] = {"full_default"};
 
-// The tables that a class's constructor fills, in declaration order; a class not listed fills none.
-// Enumeration keys are ints here. One row per class.
-const std::map<std::string, std::vector<TABLE>>& class_tables() {
-  static const std::map<std::string, std::vector<TABLE>> rows = {
+// What a class's constructor must do beyond its base part: the tables it fills, in declaration
+// order (enumeration keys are ints here), and the host queries it makes.
+struct CONSTRUCTOR_WORK {
+  CONSTRUCTOR_WORK(std::initializer_list<TABLE> filled) : tables(filled) {}
+  explicit CONSTRUCTOR_WORK(void (*calls)(asmhost::HOST& host)) : host_calls(calls) {}
+
+  std::vector<TABLE> tables;
+  void (*host_calls)(asmhost::HOST& host) = nullptr;
+};
+
+// The device number, asked before the family test (the ATT placement is read only under family 48).
+void device_number(asmhost::HOST& host) { benchmark::DoNotOptimize(host.device_info().get_device_enum()); }
+
+// One row per class whose constructor does more than build its base part.
+const std::map<std::string, CONSTRUCTOR_WORK>& constructor_work() {
+  static const std::map<std::string, CONSTRUCTOR_WORK> rows = {
       {"SETMAP_PL_CCNT_CGA_TIME_TO_BCM_REG", {time_table(4), time_table(6)}},
       {"SETMAP_PL_CCNT_CGA_ENUM_TO_BCM_REG", {int_table(2), int_table(4)}},
       {"SETMAP_PL_FPLL_CGA_ENUM_TO_BCM_REG",
@@ -83,6 +96,7 @@ const std::map<std::string, std::vector<TABLE>>& class_tables() {
        {uint_table(1, PEMPTY), uint_table(23, PFULL), uint_table(0, EMPTY), uint_table(31, FULL)}},
       {"SETMAP_HD_PCS10G_TX_CHNL_CGA_UINT_TO_ENUM_STR",
        {uint_table(1, PEMPTY), uint_table(23, PFULL), uint_table(0, EMPTY), uint_table(31, FULL)}},
+      {"SETMAP_KORVAN_HD_DPIP_PPMSEL_MANU", CONSTRUCTOR_WORK(&device_number)},
   };
   return rows;
 }
@@ -94,7 +108,7 @@ struct OUTCOME {
   std::string class_name;
   std::string file;
   MEM_TRACKER_THUNK tracker;
-  const std::vector<TABLE>* tables;
+  const CONSTRUCTOR_WORK* work;
 };
 
 // Key texts of time tables, built as the constructors build them: through a string.
@@ -145,16 +159,17 @@ void fill_tables(const TABLE* table, const TABLE* end) {
   }
 }
 
-// The host with its call log off, and the outcome of every type that the factory serves.
+// The host with its call log off, and the outcome of every type that the factory serves (or of
+// those whose constructors do more than build the base part).
 struct STAGE {
-  explicit STAGE(bool tables_only) {
+  explicit STAGE(bool with_work_only) {
     asmhost::set_call_log_enabled(false);
     outcomes.reserve(1322);  // the tracker records point into the outcomes: they must not move
     for (int type = 3156; type <= 4477; ++type) {
       auto arch_group = std::make_unique<ASMDB_ARCH_GROUP_BASE>(type, 0);
       ASM_ARCH_GROUP* model = SETMAP_ARCH_GROUP::setmap_search_for_arch_groups(arch_group.get());
       if (model == nullptr) continue;
-      OUTCOME outcome{std::move(arch_group), "", "", {}, nullptr};
+      OUTCOME outcome{std::move(arch_group), "", "", {}, &NO_WORK};
       std::size_t size = 0;
       for (const asmhost::MEM_BLOCK_INFO& block : asmhost::mem_live_blocks(SETMAP_MODULE_NAME)) {
         if (block.file.empty()) continue;  // a table's storage
@@ -163,21 +178,21 @@ struct STAGE {
         size = block.size;
       }
       delete model;
-      const auto tables = class_tables().find(outcome.class_name);
-      outcome.tables = tables != class_tables().end() ? &tables->second : &NO_TABLES;
-      if (tables_only && outcome.tables->empty()) continue;
+      const auto work = constructor_work().find(outcome.class_name);
+      if (work != constructor_work().end()) outcome.work = &work->second;
+      if (with_work_only && outcome.work == &NO_WORK) continue;
       outcomes.push_back(std::move(outcome));
       OUTCOME& kept = outcomes.back();
       kept.tracker = MEM_TRACKER_THUNK{kept.class_name.c_str(), size, __LINE__, SETMAP_MODULE_NAME};
     }
   }
 
-  static const std::vector<TABLE> NO_TABLES;
+  static const CONSTRUCTOR_WORK NO_WORK;
   asmhost::HOST host;
   std::vector<OUTCOME> outcomes;
 };
 
-const std::vector<TABLE> STAGE::NO_TABLES;
+const CONSTRUCTOR_WORK STAGE::NO_WORK = {};
 
 // The factory's round: create and delete the model of every type of the stage.
 class FACTORY_SIDE final : public setmap_bench::SIDE {
@@ -205,7 +220,9 @@ class FLOOR_SIDE final : public setmap_bench::SIDE {
         benchmark::DoNotOptimize(outcome.arch_group->get_type());
         void* storage = mem_new_wrapper(outcome.tracker.size, &outcome.tracker, outcome.file.c_str());
         ASM_ARCH_GROUP* group = new (storage) ASM_ARCH_GROUP(outcome.arch_group.get());
-        fill_tables(outcome.tables->data(), outcome.tables->data() + outcome.tables->size());
+        const std::vector<TABLE>& tables = outcome.work->tables;
+        if (outcome.work->host_calls != nullptr) outcome.work->host_calls(m_stage->host);
+        fill_tables(tables.data(), tables.data() + tables.size());
         group->~ASM_ARCH_GROUP();
         setmap_mem_delete(storage);
       }
@@ -216,14 +233,14 @@ class FLOOR_SIDE final : public setmap_bench::SIDE {
   std::shared_ptr<STAGE> m_stage;
 };
 
-setmap_bench::SIDES make_sides(bool tables_only) {
-  auto stage = std::make_shared<STAGE>(tables_only);
+setmap_bench::SIDES make_sides(bool with_work_only) {
+  auto stage = std::make_shared<STAGE>(with_work_only);
   return {std::make_unique<FACTORY_SIDE>(stage), std::make_unique<FLOOR_SIDE>(stage)};
 }
 
 [[maybe_unused]] const bool REGISTERED = [] {
   setmap_bench::register_pair("factory/every_served_type", [] { return make_sides(false); });
-  setmap_bench::register_pair("factory/types_with_tables", [] { return make_sides(true); });
+  setmap_bench::register_pair("factory/types_with_constructor_work", [] { return make_sides(true); });
   return true;
 }();
 
