@@ -40,6 +40,8 @@ const std::set<std::string> BUILT = {
     "SETMAP_HD_SMRT_COM_PCS_PLD_IF_CGA_ENUM_TO_ENUM_STR",
     "SETMAP_HD_SMRT_RX_PCS_PLD_IF_CGA_ENUM_TO_ENUM_STR",
     "SETMAP_HD_SMRT_TX_PCS_PLD_IF_CGA_ENUM_TO_ENUM_STR",
+    "SETMAP_HD_KESPE3_HIP_BITVEC_TO_BITVEC",
+    "SETMAP_HD_KESPE3_HIP_CGA_ENUM_TO_ENUM_STR",
     "SETMAP_KORVAN_HD_DPIP_MANU_TO_BITVEC",
     "SETMAP_KORVAN_HD_DPIP_FORCE_MDIO_DIS_CSR_CTRL_MANU",
     "SETMAP_KORVAN_HD_DPIP_PPMSEL_MANU",
@@ -186,7 +188,7 @@ TEST_F(FactoryTest, EveryCallGivesANewObjectAndReadsOnlyTheType) {
 }
 
 TEST_F(FactoryTest, FailedAllocationGivesNullWithoutAConstructor) {
-  for (int type : {3156, 3691, 3707, 3661, 3684, 3537}) {
+  for (int type : {3156, 3691, 3707, 3661, 3684, 3537, 3196, 3932}) {
     SCOPED_TRACE(type);
     const ASMDB_ARCH_GROUP_BASE arch_group(type, 0);
     asmhost::clear_call_log();
@@ -209,6 +211,10 @@ TEST_F(FactoryTest, AllocationSitesNameTheirClassAndTheirSearch) {
       {3432, "SETMAP_PL_CCNT_CGA_TIME_TO_BCM_REG",
        "comp/setmap/setmap_korvan_pl_ffpll_supported_arch_groups_search_auto_asm.cpp"},
       {3691, "SETMAP_HD_G3PCS_PIPE_INTF_CGA_ENUM_TO_ENUM_STR",
+       "comp/setmap/setmap_korvan_hd_dpip_smrt12ep_supported_arch_groups_search_auto_asm.cpp"},
+      {4391, "SETMAP_HD_KESPE3_HIP_BITVEC_TO_BITVEC",
+       "comp/setmap/setmap_korvan_hd_dpip_smrt12ep_supported_arch_groups_search_auto_asm.cpp"},
+      {3196, "SETMAP_HD_KESPE3_HIP_CGA_ENUM_TO_ENUM_STR",
        "comp/setmap/setmap_korvan_hd_dpip_smrt12ep_supported_arch_groups_search_auto_asm.cpp"},
   };
   for (const CASE& c : cases) {

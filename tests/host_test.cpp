@@ -282,6 +282,57 @@ TEST_F(HostTest, SettingStreamsRecordWritesInOrder) {
   EXPECT_TRUE(streams.writes().empty());
 }
 
+// With a sink the streams keep nothing: each write reaches the sink as it is made, strings included.
+TEST_F(HostTest, SettingStreamsWithASinkPassEachWriteOnAndKeepNone) {
+  struct SINK final : ASMDB_SETTING_STREAMS::WRITE_SINK {
+    std::vector<std::string> lines;
+    void write(const ASMDB_SETTING_STREAMS::WRITE& write) override {
+      const char* op = write.op == ASMDB_SETTING_STREAMS::OP::VALUE ? "value"
+                       : write.op == ASMDB_SETTING_STREAMS::OP::BIT ? "bit"
+                                                                    : "string";
+      lines.push_back(std::string(op) + " " + std::to_string(write.index) + " " + std::to_string(write.bit) + " " +
+                      std::to_string(write.value) + " [" + write.text + "]");
+    }
+  } sink;
+  ASMDB_SETTING_STREAMS passing(&sink);
+  passing.write_string(4, "a longer text than a short string holds");
+  passing.write_value(2, 4);
+  passing.write_bit(3, 1, true);
+  EXPECT_TRUE(passing.writes().empty());
+  passing.write_string(5, "");
+  EXPECT_EQ(sink.lines, (std::vector<std::string>{"string 4 0 0 [a longer text than a short string holds]",
+                                                  "value 2 0 4 []", "bit 3 1 1 []", "string 5 0 0 []"}));
+  EXPECT_TRUE(passing.writes().empty());
+}
+
+// A debug sink takes the messages in order instead of the record; a new host records them again.
+TEST(HostStage, DebugSinkTakesMessagesUntilANewHost) {
+  struct SINK final : asmhost::MSG_DEBUG_SINK {
+    std::vector<std::string> texts;
+    void debug(const asmhost::MSG_DEBUG_RECORD& record) override {
+      texts.push_back(record.module + " " + std::to_string(record.level) + " " + record.text);
+    }
+  } sink;
+  {
+    asmhost::HOST host;
+    asmhost::msg_set_debug_sink(&sink);
+    EXPECT_EQ(asmhost::msg_debug_sink(), &sink);
+    debug("SETMAP", MSG_D_LEVEL_2, "gid %d", 17);
+    debug("OTHER", MSG_D_LEVEL_0, "plain");
+    EXPECT_TRUE(asmhost::msg_debug_messages().empty());
+    EXPECT_EQ(sink.texts, (std::vector<std::string>{"SETMAP 2 gid 17", "OTHER 0 plain"}));
+    asmhost::msg_set_debug_sink(nullptr);
+    debug("SETMAP", MSG_D_LEVEL_2, "recorded");
+    EXPECT_EQ(asmhost::msg_debug_messages().size(), 1u);
+    asmhost::msg_set_debug_sink(&sink);
+  }
+  asmhost::HOST host;
+  EXPECT_EQ(asmhost::msg_debug_sink(), nullptr);
+  debug("SETMAP", MSG_D_LEVEL_2, "after");
+  EXPECT_EQ(asmhost::msg_debug_messages().size(), 1u);
+  EXPECT_EQ(sink.texts.size(), 2u);
+}
+
 TEST_F(HostTest, FailNthFailsExactlyThatAllocation) {
   for (const long n : {1L, 2L, 5L}) {
     SCOPED_TRACE(n);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "arguments.h"
 #include "astr_strings.h"
 #include "design.h"
 #include "runner.h"
@@ -32,10 +33,10 @@ class RunToolTest : public HostTest {
     return TOOL_RUN{status, out.str(), err.str()};
   }
 
-  TOOL_RUN run_text(const std::string& text, bool json = false) {
+  TOOL_RUN run_text(const std::string& text, bool json = false, bool debug = false) {
     std::ostringstream out;
     std::ostringstream err;
-    const int status = setmap_run::run_design_text(text, "design.json", json, out, err, host);
+    const int status = setmap_run::run_design_text(text, "design.json", {json, debug}, out, err, host);
     return TOOL_RUN{status, out.str(), err.str()};
   }
 };
@@ -238,16 +239,21 @@ struct BAD_ARGUMENTS {
 TEST_F(RunToolTest, BadArgumentsExitOneWithTheArgumentAndTheUsage) {
   const BAD_ARGUMENTS cases[] = {
       {{}, "setmap-run: no design file given"},
-      {{"--jsn", "d.json"}, R"(setmap-run: argument 1: unknown option "--jsn")"},
-      {{"a.json", "b.json"}, R"(setmap-run: argument 2: one design file at a time, found another: "b.json")"},
+      {{"--jsn", "d.json"}, "setmap-run: The following argument was not expected: --jsn"},
+      {{"d.json", "-x"}, "setmap-run: The following argument was not expected: -x"},
+      {{"d.json", "--json=maybe"}, "setmap-run: Could not convert: --json = maybe"},
+      {{"a.json", "b.json"}, R"(setmap-run: one design file at a time, found another: "b.json")"},
+      {{"a.json", "b\n\x1b[31m.json"}, R"(setmap-run: one design file at a time, found another: "b\n\u001b[31m.json")"},
       {{"--dispatch", "3156"}, "setmap-run: --dispatch takes both FROM and TO or neither, found 1 operand"},
-      {{"--dispatch", "x", "3160"},
-       R"(setmap-run: argument 2: FROM is an arch-group type from 0 to 2147483647, found "x")"},
+      {{"--dispatch", "1", "2", "3"}, "setmap-run: --dispatch takes both FROM and TO or neither, found 3 operands"},
+      {{"--dispatch", "x", "3160"}, R"(setmap-run: FROM is an arch-group type from 0 to 2147483647, found "x")"},
+      {{"--dispatch", "-5", "3160"}, R"(setmap-run: FROM is an arch-group type from 0 to 2147483647, found "-5")"},
       {{"--dispatch", "3156", "2147483648"},
-       R"(setmap-run: argument 3: TO is an arch-group type from 0 to 2147483647, found "2147483648")"},
-      {{"--dispatch", "3157", "3156"}, "setmap-run: argument 3: TO (3156) is below FROM (3157)"},
-      {{"--dispatch", "--json"}, "setmap-run: argument 2: --json does not go with --dispatch"},
-      {{"--dispatch", "--dispatch"}, "setmap-run: argument 2: --dispatch is given twice"},
+       R"(setmap-run: TO is an arch-group type from 0 to 2147483647, found "2147483648")"},
+      {{"--dispatch", "3157", "3156"}, "setmap-run: TO (3156) is below FROM (3157)"},
+      {{"--dispatch", "--json"}, "setmap-run: --json does not go with --dispatch"},
+      {{"--debug", "--dispatch"}, "setmap-run: --debug does not go with --dispatch"},
+      {{"--dispatch", "--dispatch"}, "setmap-run: --dispatch is given twice"},
   };
   for (const BAD_ARGUMENTS& c : cases) {
     SCOPED_TRACE(c.message);
@@ -255,14 +261,36 @@ TEST_F(RunToolTest, BadArgumentsExitOneWithTheArgumentAndTheUsage) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.message);
-    EXPECT_NE(run.err.find("\nusage: setmap-run DESIGN.json [--json]\n"), std::string::npos);
+    EXPECT_EQ(run.err.substr(run.err.find('\n') + 1), setmap_run::usage_text());
   }
-  for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"}, {"x.json", "-h"}}) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--help"}, {"x.json", "-h"}, {"--jsn", "--help"}, {"--dispatch", "--help"}}) {
     const TOOL_RUN run = run_args(args);
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out.rfind("usage: setmap-run DESIGN.json [--json]\n", 0), 0u);
+    EXPECT_EQ(run.out, setmap_run::help_text());
     EXPECT_EQ(run.err, "");
   }
+  const std::string help = setmap_run::help_text();
+  EXPECT_EQ(help.rfind(setmap_run::usage_text(), 0), 0u) << "the help starts with the usage";
+  for (const char* option : {"\n  -h,--help ", "\n  --json ", "\n  --debug ", "\n  --dispatch ", "\n  FROM TO ",
+                             "\n3 standard output could not be written.\n"}) {
+    EXPECT_NE(help.find(option), std::string::npos) << option;
+  }
+}
+
+// Flags may be given in any order, and "--" ends the options, so a design file may start with a dash.
+TEST_F(RunToolTest, ArgumentsMayComeInAnyOrder) {
+  const TEMP_DIR dir;
+  const std::string design = dir.write("-design.json", R"({"arch_groups": [{"type": 3156}]})");
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--json", "--", design}, {"--debug", "--json", "--", design}}) {
+    const TOOL_RUN run = run_args(args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "[]\n");
+  }
+  const TOOL_RUN run = run_args({"3155", "--dispatch", "3156"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "3155 null\n3156 ASM_ARCH_GROUP\n");
 }
 
 TEST_F(RunToolTest, MissingKeysTakeTheirDefaults) {
@@ -632,28 +660,41 @@ TEST_F(RunToolTest, DispatchNamesModelClasses) {
   EXPECT_EQ(run.out, "3432 SETMAP_PL_CCNT_CGA_TIME_TO_BCM_REG\n3433 SETMAP_PL_CCNT_CGA_TIME_TO_BCM_REG\n");
 }
 
-// The bundled example runs cleanly and prints what examples/design.out holds; types whose models are not
-// built yet are skipped with a note.
-TEST_F(RunToolTest, ExampleDesignRunsCleanly) {
-  const std::filesystem::path example = examples_dir() / "design.json";
-  const std::filesystem::path expected = examples_dir() / "design.out";
-  if (!std::filesystem::exists(example)) GTEST_SKIP() << "no example at " << example.string();
-  ASSERT_TRUE(std::filesystem::exists(expected)) << "no expected output at " << expected.string();
-  const std::string golden = read_text_file(expected);
-  ASSERT_FALSE(golden.empty());
-  for (const bool json : {false, true}) {
-    std::vector<std::string> args = {example.string()};
-    if (json) args.push_back("--json");
-    const TOOL_RUN run = run_args(args);
-    EXPECT_EQ(run.status, 0) << run.err;
-    if (!json) {
-      EXPECT_EQ(run.out, golden);
+// The bundled examples run cleanly and print what their .out files hold; the one type without a model
+// is skipped with a note.
+TEST_F(RunToolTest, ExampleDesignsRunCleanly) {
+  struct EXAMPLE {
+    const char* design;
+    const char* output;
+    const char* note;  // the one note on standard error, if any
+  };
+  const EXAMPLE examples[] = {
+      {"design.json", "design.out", "type 3157 has no model; skipped"},
+      {"family8.json", "family8.out", nullptr},
+  };
+  for (const EXAMPLE& e : examples) {
+    SCOPED_TRACE(e.design);
+    const std::filesystem::path example = examples_dir() / e.design;
+    const std::filesystem::path expected = examples_dir() / e.output;
+    ASSERT_TRUE(std::filesystem::exists(example)) << "no example at " << example.string();
+    ASSERT_TRUE(std::filesystem::exists(expected)) << "no expected output at " << expected.string();
+    const std::string golden = read_text_file(expected);
+    ASSERT_FALSE(golden.empty());
+    for (const bool json : {false, true}) {
+      std::vector<std::string> args = {example.string()};
+      if (json) args.push_back("--json");
+      const TOOL_RUN run = run_args(args);
+      EXPECT_EQ(run.status, 0) << run.err;
+      if (!json) {
+        EXPECT_EQ(run.out, golden);
+      }
+      if (e.note == nullptr) {
+        EXPECT_EQ(run.err, "");
+      } else {
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_NE(run.err.find(e.note), std::string::npos) << run.err;
+      }
     }
-    std::istringstream notes(run.err);
-    for (std::string note; std::getline(notes, note);) {
-      EXPECT_NE(note.find("has no model; skipped"), std::string::npos) << note;
-    }
-    EXPECT_NE(run.err.find("arch_groups[18]: type 3157 has no model; skipped"), std::string::npos);
   }
 }
 

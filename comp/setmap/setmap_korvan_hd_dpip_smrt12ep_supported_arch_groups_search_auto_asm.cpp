@@ -7,6 +7,8 @@
 #include "setmap_korvan_hd_g3pcs_rx_chnl_enum_auto_generated_asm.h"
 #include "setmap_korvan_hd_g3pcs_tx_chnl_bitvec_auto_generated_asm.h"
 #include "setmap_korvan_hd_g3pcs_tx_chnl_enum_auto_generated_asm.h"
+#include "setmap_korvan_hd_kespe3_hip_bitvec_auto_generated_asm.h"
+#include "setmap_korvan_hd_kespe3_hip_enum_auto_generated_asm.h"
 #include "setmap_korvan_hd_pcs10g_rx_chnl_bitvec_auto_generated_asm.h"
 #include "setmap_korvan_hd_pcs10g_rx_chnl_enum_auto_generated_asm.h"
 #include "setmap_korvan_hd_pcs10g_rx_chnl_uint_auto_generated_asm.h"
@@ -57,6 +59,8 @@ ASM_ARCH_GROUP* setmap_transceiver_search_create(SETMAP_OUTCOME outcome, const A
     SETMAP_CREATE(SETMAP_HD_SMRT_COM_PCS_PLD_IF_CGA_ENUM_TO_ENUM_STR)
     SETMAP_CREATE(SETMAP_HD_SMRT_RX_PCS_PLD_IF_CGA_ENUM_TO_ENUM_STR)
     SETMAP_CREATE(SETMAP_HD_SMRT_TX_PCS_PLD_IF_CGA_ENUM_TO_ENUM_STR)
+    SETMAP_CREATE(SETMAP_HD_KESPE3_HIP_BITVEC_TO_BITVEC)
+    SETMAP_CREATE(SETMAP_HD_KESPE3_HIP_CGA_ENUM_TO_ENUM_STR)
     default:
       break;
   }

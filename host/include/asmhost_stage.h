@@ -44,8 +44,8 @@ class ASMHOST_API SETTING_READER : public CGA_INTERFACE {
 };
 
 // Owns the host services and installs them in the ASM_MODEL statics for its lifetime.
-// Constructing it clears the call log and turns it on, and clears the debug messages, the user strings given and any
-// allocation failure set up.
+// Constructing it clears the call log and turns it on, clears the debug messages and records them again, and clears
+// the user strings given and any allocation failure set up.
 class ASMHOST_API HOST {
  public:
   HOST();

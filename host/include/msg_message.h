@@ -45,4 +45,18 @@ struct MSG_DEBUG_RECORD {
 ASMHOST_API std::vector<MSG_DEBUG_RECORD> msg_debug_messages();
 ASMHOST_API void msg_clear_debug_messages();
 
+// Receives each debug message as it is made; the record is valid for the call only.
+class MSG_DEBUG_SINK {
+ public:
+  virtual void debug(const MSG_DEBUG_RECORD& record) = 0;
+
+ protected:
+  ~MSG_DEBUG_SINK() = default;
+};
+
+// Hands the debug messages to sink instead of recording them; null records them again (the default,
+// which a new HOST restores).
+ASMHOST_API void msg_set_debug_sink(MSG_DEBUG_SINK* sink);
+ASMHOST_API MSG_DEBUG_SINK* msg_debug_sink();
+
 }  // namespace asmhost

@@ -1,5 +1,6 @@
 // Internal errors throw; debug messages are recorded.
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "msg_message.h"
@@ -9,6 +10,11 @@ namespace {
 std::vector<asmhost::MSG_DEBUG_RECORD>& debug_records() {
   static auto* records = new std::vector<asmhost::MSG_DEBUG_RECORD>;
   return *records;
+}
+
+asmhost::MSG_DEBUG_SINK*& debug_sink() {
+  static asmhost::MSG_DEBUG_SINK* sink = nullptr;
+  return sink;
 }
 
 }  // namespace
@@ -37,7 +43,12 @@ bool msg_local_vdebug(const char* module, MSG_D_LEVEL level, const char* format,
     std::vsnprintf(buffer.data(), buffer.size(), format, args);
     text.assign(buffer.data(), static_cast<std::size_t>(length));
   }
-  debug_records().push_back(asmhost::MSG_DEBUG_RECORD{module != nullptr ? module : "", level, text});
+  asmhost::MSG_DEBUG_RECORD record{module != nullptr ? module : "", level, std::move(text)};
+  if (debug_sink() != nullptr) {
+    debug_sink()->debug(record);
+  } else {
+    debug_records().push_back(std::move(record));
+  }
   return true;
 }
 
@@ -46,5 +57,9 @@ namespace asmhost {
 std::vector<MSG_DEBUG_RECORD> msg_debug_messages() { return debug_records(); }
 
 void msg_clear_debug_messages() { debug_records().clear(); }
+
+void msg_set_debug_sink(MSG_DEBUG_SINK* sink) { debug_sink() = sink; }
+
+MSG_DEBUG_SINK* msg_debug_sink() { return debug_sink(); }
 
 }  // namespace asmhost

@@ -24,16 +24,34 @@ long ASMDB_ARCH_GROUP_BASE::index_of(const CDB_ATOM_NODE* atom) const {
   return it == m_indexes.end() ? -1 : it->second;
 }
 
+void ASMDB_SETTING_STREAMS::record(OP op, unsigned long index, unsigned long bit, unsigned long value,
+                                   const std::string* text) {
+  if (m_sink == nullptr) {
+    m_writes.push_back(WRITE{op, index, bit, value, text != nullptr ? *text : std::string()});
+    return;
+  }
+  m_passing.op = op;
+  m_passing.index = index;
+  m_passing.bit = bit;
+  m_passing.value = value;
+  if (text != nullptr) {
+    m_passing.text.assign(*text);
+  } else {
+    m_passing.text.clear();
+  }
+  m_sink->write(m_passing);
+}
+
 void ASMDB_SETTING_STREAMS::write_value(unsigned long index, unsigned long value) {
-  m_writes.push_back(WRITE{OP::VALUE, index, 0, value, std::string()});
+  record(OP::VALUE, index, 0, value, nullptr);
 }
 
 void ASMDB_SETTING_STREAMS::write_bit(unsigned long index, unsigned long bit, bool value) {
-  m_writes.push_back(WRITE{OP::BIT, index, bit, value ? 1ul : 0ul, std::string()});
+  record(OP::BIT, index, bit, value ? 1ul : 0ul, nullptr);
 }
 
 void ASMDB_SETTING_STREAMS::write_string(unsigned long index, const std::string& text) {
-  m_writes.push_back(WRITE{OP::STRING, index, 0, 0, text});
+  record(OP::STRING, index, 0, 0, &text);
 }
 
 int ASMDB_INDEX_DDATA::get_count() const {

@@ -92,6 +92,7 @@ HOST::HOST() : m_proxy{&m_device_info, &m_ddb} {
   clear_call_log();
   set_call_log_enabled(true);
   msg_clear_debug_messages();
+  msg_set_debug_sink(nullptr);
   astr_clear_user_strings();
   mem_fail_reset();
   ASM_MODEL::s_cga_interface = &m_reader;

@@ -1,4 +1,4 @@
-// Running a design: one model per arch group from the factory, its atoms in order, its writes collected.
+// Running a design: one model per arch group from the factory, its atoms in order, each write printed as it is made.
 #include "runner.h"
 
 #include <cxxabi.h>
@@ -7,11 +7,15 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <new>
 #include <ostream>
+#include <sstream>
 #include <typeinfo>
 #include <utility>
 
+#include "arguments.h"
 #include "msg_message.h"
+#include "output.h"
 #include "setmap.h"
 
 namespace setmap_run {
@@ -25,33 +29,9 @@ struct MODEL_DELETER {
 };
 using MODEL_PTR = std::unique_ptr<ASM_ARCH_GROUP, MODEL_DELETER>;
 
-constexpr std::int64_t DISPATCH_FROM = 3150;
-constexpr std::int64_t DISPATCH_TO = 4480;
-constexpr std::int64_t TYPE_HIGH = 2147483647;
-
-const char USAGE[] =
-    "usage: setmap-run DESIGN.json [--json]\n"
-    "       setmap-run --dispatch [FROM TO]\n"
-    "       setmap-run --help\n";
-
-const char HELP[] =
-    "\n"
-    "Runs the library on a design file: one model per arch group from the factory, fed the atoms\n"
-    "the arch group lists. Prints one line per write, or one JSON array with --json.\n"
-    "--dispatch prints the factory's outcome for every arch-group type from FROM to TO\n"
-    "(default 3150 to 4480): the model's class name, ASM_ARCH_GROUP or null.\n"
-    "Exit status: 0 done, 1 bad arguments or design file (nothing is run), 2 internal error.\n";
-
 std::string dump(const JSON& value) { return value.dump(-1, ' ', false, JSON::error_handler_t::replace); }
 
 std::string json_quoted(const std::string& text) { return dump(JSON(text)); }
-
-// The writes made since mark, credited to the atom being processed.
-void collect(const ASMDB_SETTING_STREAMS& streams, std::size_t& mark, int type, const std::string& atom,
-             RUN_RESULT& result) {
-  const std::vector<ASMDB_SETTING_STREAMS::WRITE>& writes = streams.writes();
-  for (; mark < writes.size(); ++mark) result.writes.push_back(WRITE_EVENT{type, atom, writes[mark]});
-}
 
 INTERNAL_ERROR internal_error_of(const MSG_INTERNAL_ERROR_EXCEPTION& error) {
   INTERNAL_ERROR result;
@@ -62,162 +42,306 @@ INTERNAL_ERROR internal_error_of(const MSG_INTERNAL_ERROR_EXCEPTION& error) {
   return result;
 }
 
-int run_loaded(const DESIGN& design, bool json, std::ostream& out, std::ostream& err, asmhost::HOST& host) {
-  const RUN_RESULT result = run_design(design, host);
-  for (const std::string& note : result.notes) err << note << "\n";
-  out << (json ? format_json(result) : format_text(result));
+// Hands the library's writes and debug messages to the run's events, with the place of the run.
+class FORWARDER final : public ASMDB_SETTING_STREAMS::WRITE_SINK, public asmhost::MSG_DEBUG_SINK {
+ public:
+  explicit FORWARDER(RUN_EVENTS& events) : m_events(events) {}
+  void write(const ASMDB_SETTING_STREAMS::WRITE& write) override { m_events.write(place, write); }
+  void debug(const asmhost::MSG_DEBUG_RECORD& record) override { m_events.debug(place, record.text); }
+
+  RUN_PLACE place;
+
+ private:
+  RUN_EVENTS& m_events;
+};
+
+// Sends the host's debug messages to a sink for the lifetime of the object.
+class DEBUG_SINK_SCOPE {
+ public:
+  explicit DEBUG_SINK_SCOPE(asmhost::MSG_DEBUG_SINK* sink) : m_before(asmhost::msg_debug_sink()) {
+    asmhost::msg_set_debug_sink(sink);
+  }
+  ~DEBUG_SINK_SCOPE() { asmhost::msg_set_debug_sink(m_before); }
+  DEBUG_SINK_SCOPE(const DEBUG_SINK_SCOPE&) = delete;
+  DEBUG_SINK_SCOPE& operator=(const DEBUG_SINK_SCOPE&) = delete;
+
+ private:
+  asmhost::MSG_DEBUG_SINK* m_before;
+};
+
+// The tool's own host: it keeps no call log. The setting before is restored when it goes.
+class QUIET_HOST {
+ public:
+  QUIET_HOST() { asmhost::set_call_log_enabled(false); }
+  ~QUIET_HOST() { asmhost::set_call_log_enabled(m_log_before); }
+  QUIET_HOST(const QUIET_HOST&) = delete;
+  QUIET_HOST& operator=(const QUIET_HOST&) = delete;
+
+  asmhost::HOST& host() { return m_host; }
+
+ private:
+  bool m_log_before = asmhost::call_log_enabled();  // read before m_host, which turns the log on
+  asmhost::HOST m_host;
+};
+
+// Gathers a run into a RUN_RESULT.
+class COLLECTOR final : public RUN_EVENTS {
+ public:
+  void write(const RUN_PLACE& place, const ASMDB_SETTING_STREAMS::WRITE& write) override {
+    result.writes.push_back(WRITE_EVENT{place.type, place.atom != nullptr ? *place.atom : std::string(), write});
+  }
+  void debug(const RUN_PLACE& /*place*/, const std::string& /*text*/) override {}
+  void note(const RUN_PLACE& /*place*/, const std::string& text) override { result.notes.push_back(text); }
+  void internal_error(const INTERNAL_ERROR& error) override { result.error = error; }
+  bool stopped() const override { return false; }
+
+  RUN_RESULT result;
+};
+
+std::string place_of(const RUN_PLACE& place) {
+  return place.at_atom ? group_atom_place(place.group, place.entry) : arch_group_place(place.group);
+}
+
+// "arch_groups[1].atoms[0] (type 3433, atom pll0)", or the arch group and its type alone.
+std::string place_with_type(const RUN_PLACE& place) {
+  std::string text = place_of(place) + " (type " + std::to_string(place.type);
+  if (place.at_atom && place.atom != nullptr) text += ", atom " + *place.atom;
+  return text + ")";
+}
+
+void report(RUN_EVENTS& events, const RUN_PLACE& place, INTERNAL_ERROR error) {
+  error.type = place.type;
+  error.place = place_of(place);
+  if (place.at_atom && place.atom != nullptr) error.atom = *place.atom;
+  events.internal_error(error);
+}
+
+int output_failed(const std::ostream& out, std::ostream& err) {
+  err << "setmap-run: cannot write to standard output: " << output_failure_reason(out) << "\n";
+  return EXIT_OUTPUT_FAILED;
+}
+
+// Flushes out; the status of the tool after it.
+int flush_checked(std::ostream& out, std::ostream& err) {
   out.flush();
-  if (!result.error) return 0;
-  err << format_internal_error(design.file, *result.error) << "\n";
-  return 2;
+  return out ? EXIT_DONE : output_failed(out, err);
+}
+
+int run_loaded(const DESIGN& design, const RUN_OPTIONS& options, std::ostream& out, std::ostream& err,
+               asmhost::HOST& host) {
+  RUN_PRINTER printer(out, err, design.file, options);
+  run_design(design, host, printer);
+  return printer.finish();
 }
 
 // Lists on the installed host, as it stands.
 int run_dispatch(std::int64_t from, std::int64_t to, std::ostream& out, std::ostream& err) {
+  std::string line;
   for (std::int64_t type = from; type <= to; ++type) {
     const ASMDB_ARCH_GROUP_BASE descriptor(static_cast<int>(type), 0);
     try {
       const MODEL_PTR model(SETMAP_ARCH_GROUP::setmap_search_for_arch_groups(&descriptor));
-      out << type << " " << outcome_name(model.get()) << "\n";
+      line = std::to_string(type);
+      line += ' ';
+      line += outcome_name(model.get());
+      line += '\n';
+      out.write(line.data(), static_cast<std::streamsize>(line.size()));
+      if (!out) return output_failed(out, err);
     } catch (const MSG_INTERNAL_ERROR_EXCEPTION& error) {
-      out.flush();
-      INTERNAL_ERROR e = internal_error_of(error);
-      e.type = static_cast<int>(type);
+      if (flush_checked(out, err) != EXIT_DONE) return EXIT_OUTPUT_FAILED;
+      const INTERNAL_ERROR e = internal_error_of(error);
       err << "setmap-run: --dispatch: type " << type << ": internal error: " << e.text << " (module " << e.module
           << ", file " << e.file << ", line " << e.line << ")\n";
-      return 2;
+      return EXIT_INTERNAL_ERROR;
     }
-    // The call log would grow with every type; nobody reads it here.
+    // The caller's host may keep a call log, which would grow with every type; nobody reads it here.
     asmhost::clear_call_log();
   }
-  return 0;
+  return flush_checked(out, err);
 }
 
-// A type of the dispatch range: decimal digits, at most TYPE_HIGH.
-bool parse_type(const std::string& text, std::int64_t& type) {
-  if (text.empty() || text.size() > 10) return false;
-  type = 0;
-  for (const char c : text) {
-    if (c < '0' || c > '9') return false;
-    type = type * 10 + (c - '0');
+void append_number(std::string& text, unsigned long value) { text += std::to_string(value); }
+
+// A whole result through the printer, as a run prints it.
+std::string format_result(const RUN_RESULT& result, const RUN_OPTIONS& options) {
+  std::ostringstream out;
+  std::ostringstream err;
+  RUN_PRINTER printer(out, err, "", options);
+  for (const WRITE_EVENT& event : result.writes) {
+    RUN_PLACE place;
+    place.type = event.type;
+    place.at_atom = true;
+    place.atom = &event.atom;
+    printer.write(place, event.write);
   }
-  return type <= TYPE_HIGH;
+  if (result.error) printer.internal_error(*result.error);
+  printer.finish();
+  return out.str();
 }
 
 }  // namespace
 
-RUN_RESULT run_design(const DESIGN& design, asmhost::HOST& host) {
+void run_design(const DESIGN& design, asmhost::HOST& host, RUN_EVENTS& events) {
   const STAGED_DESIGN staged(design, host);
-  RUN_RESULT result;
-  ASMDB_SETTING_STREAMS streams;
-  std::size_t mark = 0;
-  for (std::size_t g = 0; g < design.arch_groups.size(); ++g) {
+  FORWARDER forwarder(events);
+  const DEBUG_SINK_SCOPE debug_scope(&forwarder);
+  ASMDB_SETTING_STREAMS streams(&forwarder);
+  RUN_PLACE& place = forwarder.place;
+  for (std::size_t g = 0; g < design.arch_groups.size() && !events.stopped(); ++g) {
     const DESIGN_ARCH_GROUP& group = design.arch_groups[g];
+    place = RUN_PLACE{g, group.type, false, 0, nullptr};
     ASMDB_ARCH_GROUP_BASE descriptor(group.type, group.block_type);
     for (const DESIGN_GROUP_ATOM& entry : group.atoms) {
       if (entry.index != -1) descriptor.set_index(staged.atom(entry.atom), entry.index);
     }
-    std::size_t current = group.atoms.size();  // no atom while the model is created
     try {
       const MODEL_PTR model(SETMAP_ARCH_GROUP::setmap_search_for_arch_groups(&descriptor));
       if (model == nullptr) {
-        result.notes.push_back(design.file + ": " + arch_group_place(g) + ": type " + std::to_string(group.type) +
+        events.note(place, design.file + ": " + arch_group_place(g) + ": type " + std::to_string(group.type) +
                                " has no model; skipped");
         continue;
       }
-      for (current = 0; current < group.atoms.size(); ++current) {
-        const DESIGN_GROUP_ATOM& entry = group.atoms[current];
+      for (std::size_t i = 0; i < group.atoms.size() && !events.stopped(); ++i) {
+        const DESIGN_GROUP_ATOM& entry = group.atoms[i];
         const DESIGN_ATOM& atom = design.atoms[entry.atom];
+        place.at_atom = true;
+        place.entry = i;
+        place.atom = &atom.name;
         host.set_current_atom(entry.asm_index, atom.block_type);
         if (model->query_atom() != 0) model->process_atom(staged.atom(entry.atom), streams);
-        collect(streams, mark, group.type, atom.name, result);
       }
+      place.at_atom = false;  // the model is deleted as its arch group's
     } catch (const MSG_INTERNAL_ERROR_EXCEPTION& error) {
-      INTERNAL_ERROR e = internal_error_of(error);
-      e.type = group.type;
-      if (current < group.atoms.size()) {
-        e.atom = design.atoms[group.atoms[current].atom].name;
-        e.place = group_atom_place(g, current);
-        collect(streams, mark, group.type, e.atom, result);
-      } else {
-        e.place = arch_group_place(g);
-      }
-      result.error = e;
       host.set_current_atom(-1, 0);
-      return result;
+      report(events, place, internal_error_of(error));
+      return;
+    } catch (const std::bad_alloc&) {
+      host.set_current_atom(-1, 0);
+      INTERNAL_ERROR error;
+      error.text = "out of memory";
+      report(events, place, error);
+      return;
     }
     host.set_current_atom(-1, 0);
   }
-  return result;
 }
 
-std::string format_text(const RUN_RESULT& result) {
-  std::string text;
-  for (const WRITE_EVENT& event : result.writes) {
-    const ASMDB_SETTING_STREAMS::WRITE& write = event.write;
-    text += std::to_string(event.type) + " " + event.atom + " " + std::to_string(write.index);
-    switch (write.op) {
-      case ASMDB_SETTING_STREAMS::OP::VALUE:
-        text += " value " + std::to_string(write.value);
-        break;
-      case ASMDB_SETTING_STREAMS::OP::BIT:
-        text += " bit " + std::to_string(write.bit) + " " + std::to_string(write.value);
-        break;
-      case ASMDB_SETTING_STREAMS::OP::STRING:
-        text += " string " + write.text;
-        break;
-    }
-    text += "\n";
-  }
-  return text;
+RUN_RESULT run_design(const DESIGN& design, asmhost::HOST& host) {
+  COLLECTOR collector;
+  run_design(design, host, collector);
+  return std::move(collector.result);
 }
 
-std::string format_json(const RUN_RESULT& result) {
-  std::vector<std::string> items;
-  for (const WRITE_EVENT& event : result.writes) {
-    const ASMDB_SETTING_STREAMS::WRITE& write = event.write;
-    JSON item;
-    item["type"] = event.type;
-    item["atom"] = event.atom;
-    item["index"] = write.index;
-    switch (write.op) {
-      case ASMDB_SETTING_STREAMS::OP::VALUE:
-        item["op"] = "value";
-        item["value"] = write.value;
-        break;
-      case ASMDB_SETTING_STREAMS::OP::BIT:
-        item["op"] = "bit";
-        item["bit"] = write.bit;
-        item["value"] = write.value;
-        break;
-      case ASMDB_SETTING_STREAMS::OP::STRING:
-        item["op"] = "string";
-        item["value"] = write.text;
-        break;
-    }
-    items.push_back(dump(item));
-  }
-  if (result.error) {
-    JSON error;
-    error["text"] = result.error->text;
-    error["module"] = result.error->module;
-    error["file"] = result.error->file;
-    error["line"] = result.error->line;
-    JSON item;
-    item["internal_error"] = error;
-    items.push_back(dump(item));
-  }
-  if (items.empty()) return "[]\n";
-  std::string text = "[\n";
-  for (std::size_t i = 0; i < items.size(); ++i) text += "  " + items[i] + (i + 1 < items.size() ? ",\n" : "\n");
-  return text + "]\n";
+RUN_PRINTER::RUN_PRINTER(std::ostream& out, std::ostream& err, std::string design_file, const RUN_OPTIONS& options)
+    : m_out(out), m_err(err), m_file(std::move(design_file)), m_options(options) {}
+
+void RUN_PRINTER::emit(const std::string& text) {
+  if (m_failed) return;
+  m_out.write(text.data(), static_cast<std::streamsize>(text.size()));
+  if (!m_out) m_failed = true;
 }
+
+void RUN_PRINTER::item(const std::string& json) {
+  emit(m_items ? ",\n  " : "[\n  ");
+  m_items = true;
+  emit(json);
+}
+
+// A line on err, after what out holds so far, so that a terminal shows both in call order.
+void RUN_PRINTER::tell(const std::string& line) {
+  if (!m_failed) {
+    m_out.flush();
+    if (!m_out) m_failed = true;
+  }
+  m_err << line << "\n";
+}
+
+void RUN_PRINTER::write(const RUN_PLACE& place, const ASMDB_SETTING_STREAMS::WRITE& write) {
+  if (m_failed) return;
+  const std::string& atom = place.atom != nullptr ? *place.atom : m_file;  // an atom is always set for a write
+  const bool bit = write.op == ASMDB_SETTING_STREAMS::OP::BIT;
+  const bool string = write.op == ASMDB_SETTING_STREAMS::OP::STRING;
+  const char* op = bit ? "bit" : string ? "string" : "value";
+  m_line.clear();
+  if (m_options.json) {
+    if (m_quoted_for != place.atom) {
+      m_quoted = json_quoted(atom);
+      m_quoted_for = place.atom;
+    }
+    m_line += "{\"type\":" + std::to_string(place.type) + ",\"atom\":" + m_quoted + ",\"index\":";
+    append_number(m_line, write.index);
+    m_line += ",\"op\":\"";
+    m_line += op;
+    if (bit) {
+      m_line += "\",\"bit\":";
+      append_number(m_line, write.bit);
+      m_line += ",\"value\":";
+    } else {
+      m_line += "\",\"value\":";
+    }
+    if (string) {
+      m_line += json_quoted(write.text);
+    } else {
+      append_number(m_line, write.value);
+    }
+    m_line += '}';
+    item(m_line);
+    return;
+  }
+  m_line += std::to_string(place.type) + ' ' + atom + ' ';
+  append_number(m_line, write.index);
+  m_line += ' ';
+  m_line += op;
+  m_line += ' ';
+  if (bit) {
+    append_number(m_line, write.bit);
+    m_line += ' ';
+  }
+  if (string) {
+    m_line += write.text;
+  } else {
+    append_number(m_line, write.value);
+  }
+  m_line += '\n';
+  emit(m_line);
+}
+
+void RUN_PRINTER::debug(const RUN_PLACE& place, const std::string& text) {
+  if (!m_options.debug) return;
+  tell(m_file + ": " + place_with_type(place) + ": debug: " + text);
+  if (m_options.json) item("{\"debug\":" + json_quoted(text) + "}");
+}
+
+void RUN_PRINTER::note(const RUN_PLACE& /*place*/, const std::string& text) { tell(text); }
+
+void RUN_PRINTER::internal_error(const INTERNAL_ERROR& error) {
+  m_error = error;
+  if (!m_options.json) return;
+  item("{\"internal_error\":{\"text\":" + json_quoted(error.text) + ",\"module\":" + json_quoted(error.module) +
+       ",\"file\":" + json_quoted(error.file) + ",\"line\":" + std::to_string(error.line) + "}}");
+}
+
+int RUN_PRINTER::finish() {
+  if (m_options.json) emit(m_items ? "\n]\n" : "[]\n");
+  if (!m_failed) {
+    m_out.flush();
+    if (!m_out) m_failed = true;
+  }
+  if (m_error) m_err << format_internal_error(m_file, *m_error) << "\n";
+  if (m_failed) return output_failed(m_out, m_err);
+  return m_error ? EXIT_INTERNAL_ERROR : EXIT_DONE;
+}
+
+std::string format_text(const RUN_RESULT& result) { return format_result(result, RUN_OPTIONS{false, false}); }
+
+std::string format_json(const RUN_RESULT& result) { return format_result(result, RUN_OPTIONS{true, false}); }
 
 std::string format_internal_error(const std::string& design_file, const INTERNAL_ERROR& error) {
   std::string where = design_file + ": " + error.place + " (type " + std::to_string(error.type);
   if (!error.atom.empty()) where += ", atom " + error.atom;
-  return where + "): internal error: " + error.text + " (module " + error.module + ", file " + error.file + ", line " +
-         std::to_string(error.line) + ")";
+  where += "): internal error: " + error.text;
+  if (error.module.empty() && error.file.empty()) return where;  // out of memory: no report site
+  return where + " (module " + error.module + ", file " + error.file + ", line " + std::to_string(error.line) + ")";
 }
 
 std::string outcome_name(const ASM_ARCH_GROUP* model) {
@@ -231,93 +355,49 @@ std::string outcome_name(const ASM_ARCH_GROUP* model) {
   return result;
 }
 
-int run_design_text(const std::string& text, const std::string& file, bool json, std::ostream& out, std::ostream& err) {
-  asmhost::HOST host;
-  return run_design_text(text, file, json, out, err, host);
+int run_design_text(const std::string& text, const std::string& file, const RUN_OPTIONS& options, std::ostream& out,
+                    std::ostream& err) {
+  QUIET_HOST quiet;
+  return run_design_text(text, file, options, out, err, quiet.host());
 }
 
-int run_design_text(const std::string& text, const std::string& file, bool json, std::ostream& out, std::ostream& err,
-                    asmhost::HOST& host) {
+int run_design_text(const std::string& text, const std::string& file, const RUN_OPTIONS& options, std::ostream& out,
+                    std::ostream& err, asmhost::HOST& host) {
   DESIGN design;
   try {
     design = parse_design(text, file);
   } catch (const DESIGN_ERROR& error) {
     err << error.what() << "\n";
-    return 1;
+    return EXIT_BAD_INPUT;
   }
-  return run_loaded(design, json, out, err, host);
+  return run_loaded(design, options, out, err, host);
 }
 
 int run_tool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  asmhost::HOST host;
-  return run_tool(args, out, err, host);
+  QUIET_HOST quiet;
+  return run_tool(args, out, err, quiet.host());
 }
 
 int run_tool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, asmhost::HOST& host) {
-  const auto bad = [&err](const std::string& message) {
-    err << "setmap-run: " << message << "\n" << USAGE;
-    return 1;
-  };
-  for (const std::string& arg : args) {
-    if (arg == "--help" || arg == "-h") {
-      out << USAGE << HELP;
-      return 0;
-    }
+  const PARSED_ARGUMENTS parsed = parse_arguments(args);
+  if (!parsed.error.empty()) {
+    err << "setmap-run: " << parsed.error << "\n" << usage_text();
+    return EXIT_BAD_INPUT;
   }
-  bool json = false;
-  std::size_t json_at = 0;
-  bool dispatch = false;
-  std::vector<std::pair<std::size_t, std::string>> operands;  // argument number, text
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    const std::string place = "argument " + std::to_string(i + 1);
-    if (arg == "--json") {
-      json = true;
-      json_at = i + 1;
-    } else if (arg == "--dispatch") {
-      if (dispatch) return bad(place + ": --dispatch is given twice");
-      dispatch = true;
-    } else if (arg.size() > 1 && arg[0] == '-' && arg[1] == '-') {
-      return bad(place + ": unknown option " + json_quoted(arg));
-    } else {
-      operands.emplace_back(i + 1, arg);
-    }
+  const TOOL_ARGUMENTS& arguments = parsed.arguments;
+  if (arguments.help) {
+    out << help_text();
+    return flush_checked(out, err);
   }
-  if (dispatch) {
-    if (json) return bad("argument " + std::to_string(json_at) + ": --json does not go with --dispatch");
-    if (operands.empty()) return run_dispatch(DISPATCH_FROM, DISPATCH_TO, out, err);
-    if (operands.size() != 2) {
-      return bad("--dispatch takes both FROM and TO or neither, found " + std::to_string(operands.size()) + " operand" +
-                 (operands.size() == 1 ? "" : "s"));
-    }
-    std::int64_t range[2] = {0, 0};
-    const char* names[2] = {"FROM", "TO"};
-    for (int k = 0; k < 2; ++k) {
-      if (!parse_type(operands[k].second, range[k])) {
-        return bad("argument " + std::to_string(operands[k].first) + ": " + names[k] +
-                   " is an arch-group type from 0 to " + std::to_string(TYPE_HIGH) + ", found " +
-                   json_quoted(operands[k].second));
-      }
-    }
-    if (range[0] > range[1]) {
-      return bad("argument " + std::to_string(operands[1].first) + ": TO (" + std::to_string(range[1]) +
-                 ") is below FROM (" + std::to_string(range[0]) + ")");
-    }
-    return run_dispatch(range[0], range[1], out, err);
-  }
-  if (operands.empty()) return bad("no design file given");
-  if (operands.size() > 1) {
-    return bad("argument " + std::to_string(operands[1].first) +
-               ": one design file at a time, found another: " + json_quoted(operands[1].second));
-  }
+  if (arguments.dispatch) return run_dispatch(arguments.from, arguments.to, out, err);
   DESIGN design;
   try {
-    design = load_design(operands[0].second);
+    design = load_design(arguments.design);
   } catch (const DESIGN_ERROR& error) {
     err << error.what() << "\n";
-    return 1;
+    return EXIT_BAD_INPUT;
   }
-  return run_loaded(design, json, out, err, host);
+  return run_loaded(design, RUN_OPTIONS{arguments.json, arguments.debug}, out, err, host);
 }
 
 }  // namespace setmap_run
