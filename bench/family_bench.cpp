@@ -7,6 +7,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "asm_model.h"
@@ -56,6 +57,12 @@ class FLOOR_MODEL : public ASM_ARCH_GROUP {
 
   int cga_id(std::size_t i) const { return m_settings[i].cga_id; }
   int type() const { return m_arch_group->get_type(); }
+  // The current-atom index behind the hard-IP gate: a hard-IP atom (406) in a hard-IP group (380).
+  long hard_ip_index() const {
+    const long index = ASM_MODEL::s_atom_asm_index;
+    const ASMDB_ARCH_GROUP_BLOCK_TYPE block_type = m_arch_group->get_block_type();
+    return index != -1 && ASM_MODEL::s_atom_block_type == 406 && block_type == 380 ? index : -1;
+  }
   long resolved_index(const CDB_ATOM_NODE* atom) const {
     long index = -1;
     ASMDB_ARCH_GROUP_BLOCK_TYPE block_type = 0;
@@ -171,6 +178,25 @@ void enum_string_floor(FLOOR_MODEL& model, CDB_ATOM_NODE* atom, ASMDB_SETTING_ST
   model.write_string(index, astr_get_user_string(static_cast<E>(holder->get_int_value())), streams);
 }
 
+template <class E>
+void hard_ip_enum_floor(FLOOR_MODEL& model, CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
+  model.type();
+  const long index = model.hard_ip_index();
+  if (index == -1) return;
+  const std::unique_ptr<ZEL_ENUM_BASE> holder(new HOLDER(-1));
+  ASM_MODEL::s_cga_interface->get_enum_data(atom, model.cga_id(0), holder.get());
+  model.write_string(index, astr_get_user_string(static_cast<E>(holder->get_int_value())), streams);
+}
+
+void hard_ip_bits_floor(FLOOR_MODEL& model, CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
+  model.type();
+  ZEL_BOOL_VECTOR bits;
+  const long index = model.hard_ip_index();
+  if (index == -1) return;
+  ASM_MODEL::s_cga_interface->get_bitvec_data(atom, model.cga_id(0), &bits);
+  model.write_bits(index, bits, streams);
+}
+
 void bit_vector_floor(FLOOR_MODEL& model, CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
   model.type();
   ZEL_BOOL_VECTOR bits;
@@ -218,6 +244,12 @@ struct FAMILY {
   std::vector<SETTING> settings;
   std::unique_ptr<ASM_ARCH_GROUP> (*make_floor)(const ASMDB_ARCH_GROUP_BASE* arch_group, const SETTING* settings);
   std::vector<USER_STRING> user_strings;
+  int arch_block_type = 0;  // the descriptor's block type
+
+  FAMILY on_block(int block_type) && {
+    arch_block_type = block_type;
+    return std::move(*this);
+  }
 };
 
 template <FLOOR_ALGORITHM ALGORITHM>
@@ -228,7 +260,7 @@ std::unique_ptr<ASM_ARCH_GROUP> make_floor(const ASMDB_ARCH_GROUP_BASE* arch_gro
 template <FLOOR_ALGORITHM ALGORITHM>
 FAMILY family(const char* name, int type, std::initializer_list<SETTING> settings,
               std::vector<USER_STRING> user_strings = {}) {
-  return FAMILY{name, type, settings, &make_floor<ALGORITHM>, std::move(user_strings)};
+  return FAMILY{name, type, settings, &make_floor<ALGORITHM>, std::move(user_strings), 0};
 }
 
 const char* const PATTERN = "1011010000111010000011001011110001011111001101110101101101101001";
@@ -254,6 +286,10 @@ const std::vector<FAMILY>& families() {
       family<&enum_string_floor<CDB_HD_PCS10G_RX_CHNL_GB_RX_WIDTH_ENUM>>(
           "width_remap", 3739, {enum_setting(7598, 2)}, {{"CDB_HD_PCS10G_RX_CHNL_GB_RX_WIDTH_ENUM", 2, "width_40"}}),
       family<&qirn_floor<CDB_HD_KESPE3_HIP_GEN3_IN_QIRN_MODE_ENUM>>("enable_qirn", 3921, {enum_setting(12169, 1)}),
+      family<&hard_ip_enum_floor<CDB_HD_KESPE3_HIP_BASE_COUNTER_SEL_ENUM>>("hard_ip_enum_string", 3196,
+                                                                           {enum_setting(12361, 1)})
+          .on_block(380),
+      family<&hard_ip_bits_floor>("hard_ip_bit_vector", 4150, {bits_setting(3796, PATTERN)}).on_block(380),
       // The families still to come take one row each, with the floor of their algorithm.
   };
   return rows;
@@ -261,7 +297,7 @@ const std::vector<FAMILY>& families() {
 
 // One atom holding a family's settings, resolved at index 3 in an arch group of the family's type.
 struct STAGE {
-  explicit STAGE(const FAMILY& family) : atom("a0", 17), arch_group(family.type, 0) {
+  explicit STAGE(const FAMILY& family) : atom("a0", 17), arch_group(family.type, family.arch_block_type) {
     for (const SETTING& setting : family.settings) {
       switch (setting.kind) {
         case KIND::ENUM:

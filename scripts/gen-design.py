@@ -15,29 +15,32 @@ import sys
 BITS16 = "1011001110001111"
 BITS32 = BITS16 + "0110100111000101"
 
-# (arch-group type, settings, atom block type); the first comment gives the writes per atom.
+# (arch-group type, settings, atom block type, arch-group block type); the comment gives the
+# writes per atom.
 RECIPES = [
-    (3432, {"23": {"time": "150 ps"}}, 0),  # 1: clock time
-    (3433, {"22": {"time": "800 ps"}}, 0),  # 1
-    (3420, {"5023": {"enum": 1}}, 0),  # 1: clock enumeration
-    (3429, {"5022": {"enum": 3}}, 0),  # 1
-    (3441, {"424": {"int": 4}}, 0),  # 1: clock integer
-    (3338, {"497": {"bool": True}}, 0),  # 1: clock bool
-    (3691, {"12394": {"enum": 2}}, 0),  # 1: enumeration strings
-    (3703, {"12402": {"enum": 1}}, 0),  # 1
-    (3661, {"7767": {"enum": 1}}, 0),  # 1
-    (3685, {"7781": {"enum": 1}}, 0),  # 1
-    (3739, {"7598": {"enum": 2}}, 0),  # 1: width remap
-    (3836, {"551": {"uint": 5}}, 0),  # 1: FIFO threshold
-    (3921, {"12169": {"enum": 1}}, 406),  # 1: QIRN enable at the current atom
-    (3707, {"4008": {"bits": BITS32}}, 0),  # 32: bit vectors
-    (3671, {"4002": {"bits": BITS16}}, 0),  # 16
-    (3684, {"4007": {"bits": BITS16}}, 0),  # 16
-    (3774, {"3711": {"bits": BITS16}}, 0),  # 16
-    (3848, {"3714": {"bits": BITS16}}, 0),  # 16
-    (3537, {"2119": {"bits": BITS16}}, 0),  # 16
-    (3539, {c: {"bits": "010110"} for c in ("2132", "2122", "2124", "2127", "2130")}, 0),  # 30: fields
-    (3583, {"4765": {"enum": 6}, "2100": {"bits": "10111100"}}, 0),  # 43: encoder
+    (3432, {"23": {"time": "150 ps"}}, 0, 0),  # 1: clock time
+    (3433, {"22": {"time": "800 ps"}}, 0, 0),  # 1
+    (3420, {"5023": {"enum": 1}}, 0, 0),  # 1: clock enumeration
+    (3429, {"5022": {"enum": 3}}, 0, 0),  # 1
+    (3441, {"424": {"int": 4}}, 0, 0),  # 1: clock integer
+    (3338, {"497": {"bool": True}}, 0, 0),  # 1: clock bool
+    (3691, {"12394": {"enum": 2}}, 0, 0),  # 1: enumeration strings
+    (3703, {"12402": {"enum": 1}}, 0, 0),  # 1
+    (3661, {"7767": {"enum": 1}}, 0, 0),  # 1
+    (3685, {"7781": {"enum": 1}}, 0, 0),  # 1
+    (3739, {"7598": {"enum": 2}}, 0, 0),  # 1: width remap
+    (3836, {"551": {"uint": 5}}, 0, 0),  # 1: FIFO threshold
+    (3921, {"12169": {"enum": 1}}, 406, 0),  # 1: QIRN enable at the current atom
+    (3196, {"12361": {"enum": 1}}, 406, 380),  # 1: hard-IP enumeration string
+    (4150, {"3796": {"bits": BITS16}}, 406, 380),  # 16: hard-IP bit vector
+    (3707, {"4008": {"bits": BITS32}}, 0, 0),  # 32: bit vectors
+    (3671, {"4002": {"bits": BITS16}}, 0, 0),  # 16
+    (3684, {"4007": {"bits": BITS16}}, 0, 0),  # 16
+    (3774, {"3711": {"bits": BITS16}}, 0, 0),  # 16
+    (3848, {"3714": {"bits": BITS16}}, 0, 0),  # 16
+    (3537, {"2119": {"bits": BITS16}}, 0, 0),  # 16
+    (3539, {c: {"bits": "010110"} for c in ("2132", "2122", "2124", "2127", "2130")}, 0, 0),  # 30: fields
+    (3583, {"4765": {"enum": 6}, "2100": {"bits": "10111100"}}, 0, 0),  # 43: encoder
 ]
 
 ENUM_NAMES = {"CDB_HD_PCS10G_RX_CHNL_GB_RX_WIDTH_ENUM": {"2": "width_40"}}
@@ -71,25 +74,28 @@ def main():
     with open(args.out, "w") as out:
         out.write('{\n"family": 8,\n"device": 424,\n"enum_names": %s,\n"atoms": [\n' % json.dumps(ENUM_NAMES))
         for i in range(args.atoms):
-            atype, settings, block_type = recipes[i % len(recipes)]
+            atype, settings, block_type, group_block_type = recipes[i % len(recipes)]
             atom = {"name": "a%d" % i, "gid": 100 + i, "settings": settings}
             if block_type:
                 atom["block_type"] = block_type
             out.write(("," if i else "") + json.dumps(atom, separators=(",", ":")) + "\n")
-            chunks = groups.setdefault(atype, [])
+            chunks = groups.setdefault((atype, group_block_type), [])
             if not chunks or len(chunks[-1]) == GROUP_SIZE:
                 chunks.append([])
             chunks[-1].append({"atom": atom["name"], "index": len(chunks[-1])})
         out.write('],\n"arch_groups": [\n')
         first = True
-        for atype, chunks in groups.items():
+        for (atype, group_block_type), chunks in groups.items():
             for chunk in chunks:
-                out.write(("" if first else ",") + json.dumps({"type": atype, "atoms": chunk}, separators=(",", ":")) + "\n")
+                group = {"type": atype, "atoms": chunk}
+                if group_block_type:
+                    group["block_type"] = group_block_type
+                out.write(("" if first else ",") + json.dumps(group, separators=(",", ":")) + "\n")
                 first = False
         out.write("]\n}\n")
     writes = 0
     cycle = {3707: 32, 3539: 30, 3583: 43}
-    for atype, settings, _ in recipes:
+    for atype, settings, _, _ in recipes:
         writes += cycle.get(atype, 16 if any("bits" in s for s in settings.values()) else 1)
     print("gen-design: %d atoms over %d types, about %.1f writes per atom" % (args.atoms, len(recipes), writes / len(recipes)))
 
