@@ -57,6 +57,7 @@ class FLOOR_MODEL : public ASM_ARCH_GROUP {
 
   int cga_id(std::size_t i) const { return m_settings[i].cga_id; }
   int type() const { return m_arch_group->get_type(); }
+  ASMDB_ARCH_GROUP_BLOCK_TYPE block_type() const { return m_arch_group->get_block_type(); }
   // The current-atom index behind the hard-IP gate: a hard-IP atom (406) in a hard-IP group (380).
   long hard_ip_index() const {
     const long index = ASM_MODEL::s_atom_asm_index;
@@ -160,6 +161,21 @@ void uint_string_floor(FLOOR_MODEL& model, CDB_ATOM_NODE* atom, ASMDB_SETTING_ST
   model.write_string(index, "pempty5", streams);
 }
 
+// A reset-control enable: the setting's user string at the current-atom index when the current
+// atom is of the descriptor's block type (389 or 460); an atom that is no channel PLL has no
+// cross-block write.
+template <class E>
+void enable_floor(FLOOR_MODEL& model, CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
+  const ASMDB_ARCH_GROUP_BLOCK_TYPE block_type = model.block_type();
+  const long index = ASM_MODEL::s_atom_asm_index;
+  if (index != -1 && (block_type == 389 || block_type == 460) && ASM_MODEL::s_atom_block_type == block_type) {
+    const std::unique_ptr<ZEL_ENUM_BASE> holder(new HOLDER(-1));
+    ASM_MODEL::s_cga_interface->get_enum_data(atom, model.cga_id(0), holder.get());
+    model.write_string(index, astr_get_user_string(static_cast<E>(holder->get_int_value())), streams);
+  }
+  benchmark::DoNotOptimize(atom->is_channel_pll_atom());
+}
+
 // The hard-IP QIRN mode at the current-atom index, behind the block-type gate.
 template <class E>
 void qirn_floor(FLOOR_MODEL& model, CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
@@ -244,10 +260,12 @@ struct FAMILY {
   std::vector<SETTING> settings;
   std::unique_ptr<ASM_ARCH_GROUP> (*make_floor)(const ASMDB_ARCH_GROUP_BASE* arch_group, const SETTING* settings);
   std::vector<USER_STRING> user_strings;
-  int arch_block_type = 0;  // the descriptor's block type
+  int arch_block_type = 0;    // the descriptor's block type
+  int atom_block_type = 406;  // the current atom's
 
-  FAMILY on_block(int block_type) && {
-    arch_block_type = block_type;
+  FAMILY on_block(int arch, int atom = 406) && {
+    arch_block_type = arch;
+    atom_block_type = atom;
     return std::move(*this);
   }
 };
@@ -260,7 +278,7 @@ std::unique_ptr<ASM_ARCH_GROUP> make_floor(const ASMDB_ARCH_GROUP_BASE* arch_gro
 template <FLOOR_ALGORITHM ALGORITHM>
 FAMILY family(const char* name, int type, std::initializer_list<SETTING> settings,
               std::vector<USER_STRING> user_strings = {}) {
-  return FAMILY{name, type, settings, &make_floor<ALGORITHM>, std::move(user_strings), 0};
+  return FAMILY{name, type, settings, &make_floor<ALGORITHM>, std::move(user_strings), 0, 406};
 }
 
 const char* const PATTERN = "1011010000111010000011001011110001011111001101110101101101101001";
@@ -290,6 +308,9 @@ const std::vector<FAMILY>& families() {
                                                                            {enum_setting(12361, 1)})
           .on_block(380),
       family<&hard_ip_bits_floor>("hard_ip_bit_vector", 4150, {bits_setting(3796, PATTERN)}).on_block(380),
+      family<&enable_floor<CDB_HD_SMRT_COM_PCS_PLD_IF_HRDRSTCTRL_EN_CFG_ENUM>>("enable_reset_control", 3525,
+                                                                               {enum_setting(4911, 1)})
+          .on_block(389, 389),
       // The families still to come take one row each, with the floor of their algorithm.
   };
   return rows;
@@ -324,7 +345,7 @@ struct STAGE {
       asmhost::astr_set_user_string(user.enumeration, user.value, user.text);
     }
     arch_group.set_index(&atom, 3);
-    host.set_current_atom(3, 406);  // the current atom, for the models that take its index
+    host.set_current_atom(3, family.atom_block_type);  // for the models that take the current atom
     asmhost::set_call_log_enabled(false);
   }
 

@@ -31,6 +31,7 @@ RECIPES = [
     (3739, {"7598": {"enum": 2}}, 0, 0),  # 1: width remap
     (3836, {"551": {"uint": 5}}, 0, 0),  # 1: FIFO threshold
     (3921, {"12169": {"enum": 1}}, 406, 0),  # 1: QIRN enable at the current atom
+    (3525, {"4911": {"enum": 1}}, 389, 389),  # 1: reset-control enable at the current atom
     (3196, {"12361": {"enum": 1}}, 406, 380),  # 1: hard-IP enumeration string
     (4150, {"3796": {"bits": BITS16}}, 406, 380),  # 16: hard-IP bit vector
     (3707, {"4008": {"bits": BITS32}}, 0, 0),  # 32: bit vectors
