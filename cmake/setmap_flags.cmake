@@ -7,6 +7,15 @@ if(SETMAP_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(SETMAP_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "SETMAP_FUZZ needs clang (the fuzz preset sets it)")
+  endif()
+  # Every target is instrumented for coverage; the fuzz targets link libFuzzer itself.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 if(WIN32)
   # Test files with many templates outgrow the default COFF section count.
   add_compile_options(-Wa,-mbig-obj)

@@ -2,9 +2,10 @@
 // Bit i is bit i % 32 of word i / 32; every stored bit at or beyond the size is 0.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
-#include "gen_general.h"
 #include "mem_memory.h"
 #include "msg_message.h"
 #include "setmap_memory.h"
@@ -117,13 +118,19 @@ class ZEL_BOOL_VECTOR {
   bool operator[](std::uint32_t bit) const { return test(bit); }
   reference operator[](std::uint32_t bit) { return reference(this, bit); }
 
+  // The longest text a vector takes: its size is a 32-bit count that the writer reads as signed.
+  static constexpr std::size_t MAX_TEXT_LENGTH = 0x7FFFFFFF;
+
   // Replaces the contents with a text form: the first character is the most significant bit.
+  // The length is taken in size_t (an int length would wrap past 2^31 characters); a longer text
+  // than MAX_TEXT_LENGTH is an internal error and leaves the vector as it was.
   ZEL_BOOL_VECTOR& operator=(const char* text) {
     if (text == nullptr) report(__LINE__, "bit_str != 0");
-    const int length = gen_strlen(text);
+    const std::size_t length = std::strlen(text);
+    if (length > MAX_TEXT_LENGTH) report(__LINE__, "strlen(bit_str) <= 0x7FFFFFFF");
     release();
     reserve(static_cast<std::uint32_t>(length));
-    for (int i = length - 1; i >= 0; --i) {
+    for (std::size_t i = length; i-- > 0;) {
       const char c = text[i];
       if (c != '0' && c != '1') report(__LINE__, "Invalid character seen in ZEL_BOOL_VECTOR::operator =");
       const std::uint32_t bit = m_size++;

@@ -1,8 +1,16 @@
 // ZEL_BOOL_VECTOR: storage layout, growth and shrinking, ranges, text form, copies and failure paths.
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
+
+#if defined(__linux__) && UINTPTR_MAX > 0xFFFFFFFFu
+#include <sys/mman.h>
+#include <unistd.h>
+#define SETMAP_HUGE_TEXT 1
+#endif
 
 #include "setmap_test_support.h"
 #include "zel_bool_vector_sys.h"
@@ -468,6 +476,88 @@ TEST_F(BitVectorTest, StorageIsTrackedAsArrayOfTheLibrary) {
   ZEL_BOOL_VECTOR vector;
   expect_vector_error(internal_error_of([&] { vector.resize(1, false); }), "words != NULL");
   asmhost::mem_fail_class(nullptr);
+}
+
+#if defined(SETMAP_HUGE_TEXT)
+// A text of `length` '1' characters and its NUL, in little memory: one chunk of ones mapped again
+// and again, the last chunk a private copy that holds the NUL.
+class HUGE_TEXT {
+ public:
+  explicit HUGE_TEXT(std::size_t length) {
+    const int fd = memfd_create("setmap-bits", 0);
+    if (fd < 0) return;
+    m_size = (length + 1 + CHUNK - 1) / CHUNK * CHUNK;
+    void* base = mmap(nullptr, m_size, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    bool mapped = base != MAP_FAILED && ftruncate(fd, CHUNK) == 0;
+    if (mapped) {
+      void* ones = mmap(nullptr, CHUNK, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+      mapped = ones != MAP_FAILED;
+      if (mapped) {
+        std::memset(ones, '1', CHUNK);
+        munmap(ones, CHUNK);
+      }
+    }
+    for (std::size_t at = 0; mapped && at < m_size; at += CHUNK) {
+      const bool last = at + CHUNK == m_size;
+      void* chunk = static_cast<char*>(base) + at;
+      mapped = mmap(chunk, CHUNK, last ? PROT_READ | PROT_WRITE : PROT_READ,
+                    (last ? MAP_PRIVATE : MAP_SHARED) | MAP_FIXED, fd, 0) == chunk;
+    }
+    close(fd);
+    if (base == MAP_FAILED) {
+      m_size = 0;
+      return;
+    }
+    m_text = static_cast<char*>(base);
+    if (mapped) {
+      m_text[length] = '\0';
+    } else {
+      release();
+    }
+  }
+  ~HUGE_TEXT() { release(); }
+  HUGE_TEXT(const HUGE_TEXT&) = delete;
+  HUGE_TEXT& operator=(const HUGE_TEXT&) = delete;
+
+  const char* c_str() const { return m_text; }
+
+ private:
+  static constexpr std::size_t CHUNK = std::size_t{1} << 20;
+
+  void release() {
+    if (m_text != nullptr) munmap(m_text, m_size);
+    m_text = nullptr;
+  }
+
+  char* m_text = nullptr;
+  std::size_t m_size = 0;
+};
+#endif
+
+// A text beyond what the size holds is refused, never cut to the low bits of its length.
+TEST_F(BitVectorTest, TextLongerThanTheSizeHoldsIsAnInternalError) {
+#if defined(SETMAP_HUGE_TEXT)
+  const std::size_t lengths[] = {
+      ZEL_BOOL_VECTOR::MAX_TEXT_LENGTH + 1,  // 2^31: negative through an int
+      ZEL_BOOL_VECTOR::MAX_TEXT_LENGTH + 6,  // 2^31 + 5
+      (std::size_t{1} << 32) + 5,            // 5 through an int or a 32-bit count
+  };
+  for (const std::size_t length : lengths) {
+    SCOPED_TRACE(length);
+    const HUGE_TEXT text(length);
+    if (text.c_str() == nullptr) GTEST_SKIP() << "cannot map a text of " << length << " characters";
+    ASSERT_EQ(std::strlen(text.c_str()), length);
+    const long live = setmap_stats().live_allocations;
+    ZEL_BOOL_VECTOR vector;
+    vector = "0101";
+    expect_vector_error(internal_error_of([&] { vector = text.c_str(); }), "strlen(bit_str) <= 0x7FFFFFFF");
+    ASSERT_EQ(vector.size(), 4u);  // checked first: a failure must not print billions of bits
+    EXPECT_EQ(text_of(vector), "0101");
+    EXPECT_EQ(setmap_stats().live_allocations, live + 1);
+  }
+#else
+  GTEST_SKIP() << "needs a 64-bit Linux address space";
+#endif
 }
 
 }  // namespace

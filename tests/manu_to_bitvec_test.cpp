@@ -709,6 +709,34 @@ TEST_F(ManuToBitvecTest, PipeFieldReadFailureStopsTheReads) {
   EXPECT_TRUE(streams.writes().empty());
 }
 
+// Per atom the model allocates only storage it uses: the output and what each read fills
+// (the reader replaces a vector whole, so storage sized before a read would only be freed).
+TEST_F(ManuToBitvecTest, AtomAllocatesOnlyTheStorageItUses) {
+  struct STORAGE_CASE {
+    int type;
+    std::vector<std::pair<int, std::string>> bits;
+    int enum_cga_id;  // 0: none
+    long allocations;
+  };
+  const STORAGE_CASE cases[] = {
+      // The output and the five fields.
+      {3539, {{2132, "101100"}, {2122, "1"}, {2124, "011101"}, {2127, "100011"}, {2130, "001011"}}, 0, 6},
+      // The holder, the user pattern and the output.
+      {3583, {{2100, "10111100"}}, 4765, 3},
+  };
+  for (const STORAGE_CASE& c : cases) {
+    SCOPED_TRACE("type " + std::to_string(c.type));
+    ATOM_RUN run(c.type);
+    for (const auto& setting : c.bits) run.atom.set_bits(setting.first, setting.second);
+    if (c.enum_cga_id != 0) run.atom.set_enum(c.enum_cga_id, 6);
+    const MODEL_PTR model = make_model(run.group);
+    const long before = asmhost::mem_stats("SETMAP").total_allocations;
+    model->process_atom(&run.atom, streams);
+    EXPECT_EQ(asmhost::mem_stats("SETMAP").total_allocations - before, c.allocations);
+    EXPECT_FALSE(streams.writes().empty());
+  }
+}
+
 TEST_F(ManuToBitvecTest, BitslipWaitCntReadsTheSettingOfItsDevice) {
   struct DEVICE_CASE {
     int device;

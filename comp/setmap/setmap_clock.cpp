@@ -27,9 +27,10 @@ unsigned long code_of(const SETMAP_CLOCK_MODEL& model, SETMAP_CLOCK_ROWS<SETMAP_
 
 }  // namespace
 
+// Inline: an out-of-line frame per atom cost the time kind a tenth of its host calls' time.
 template <class ROW>
-const ROW* SETMAP_CLOCK_MODEL::resolve(CDB_ATOM_NODE* atom, const SETMAP_CLOCK_CLASS<ROW>& model_class, long* index,
-                                       const SETMAP_SITE& site) const {
+inline const ROW* SETMAP_CLOCK_MODEL::resolve(CDB_ATOM_NODE* atom, const SETMAP_CLOCK_CLASS<ROW>& model_class,
+                                              long* index, const SETMAP_SITE& site) const {
   ASMDB_ARCH_GROUP_BLOCK_TYPE block_type = 0;
   const int type = m_arch_group->get_type();
   resolve_index(atom, index, &block_type);

@@ -484,11 +484,11 @@ void SETMAP_KORVAN_HD_DPIP_MANU_TO_BITVEC::process_atom(CDB_ATOM_NODE* atom, ASM
   vector_mux_select(static_cast<unsigned long>(index), output, streams);
 }
 
-// A setting narrower than width gives 0 above its own bits; bits above width are not used.
+// A setting narrower than width gives 0 above its own bits; bits above width are not used. The
+// field starts empty: the reader replaces a vector whole, so storage sized here would only be freed.
 void SETMAP_KORVAN_HD_DPIP_MANU_TO_BITVEC::place_bitvec_field(CDB_ATOM_NODE* atom, int cga_id, ZEL_BOOL_VECTOR& output,
                                                               std::uint32_t offset, std::uint32_t width) const {
   ZEL_BOOL_VECTOR field;
-  field.resize(width, false);
   if (!ASM_MODEL::s_cga_interface->get_bitvec_data(atom, cga_id, &field)) {
     setmap_report(SETMAP_SITE{FILE_NAME, __LINE__}, "Failed to get RVOD pr RPRE_EMPH bitvec data from 8G PIPE atom.");
   }

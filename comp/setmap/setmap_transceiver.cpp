@@ -29,14 +29,6 @@ long setmap_hard_ip_index(const ASMDB_ARCH_GROUP_BASE* arch_group) {
   return index;
 }
 
-long SETMAP_TRANSCEIVER_MODEL::atom_index(const CDB_ATOM_NODE* atom, SETMAP_INDEX_FORM form) const {
-  if (form == SETMAP_INDEX_FORM::HARD_IP) return setmap_hard_ip_index(m_arch_group);
-  long index = -1;
-  ASMDB_ARCH_GROUP_BLOCK_TYPE block_type = 0;
-  resolve_index(atom, &index, &block_type);
-  return index;
-}
-
 void SETMAP_TRANSCEIVER_MODEL::process_enum_str(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams,
                                                 const SETMAP_ENUM_STR_TABLE& table, SETMAP_INDEX_FORM form,
                                                 const SETMAP_SITE& site, const SETMAP_STRING_REMAP* remaps) {

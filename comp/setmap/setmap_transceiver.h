@@ -130,8 +130,15 @@ class SETMAP_TRANSCEIVER_MODEL : public SETMAP_MODEL {
   // One bit-vector setting written bit by bit.
   void process_bitvec(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams, const SETMAP_BITVEC_TABLE& table,
                       SETMAP_INDEX_FORM form, const SETMAP_SITE& site);
-  // The index of the form, -1 when the atom has nothing to write.
-  long atom_index(const CDB_ATOM_NODE* atom, SETMAP_INDEX_FORM form) const;
+  // The index of the form, -1 when the atom has nothing to write. Inline, as a step of each
+  // family's algorithm: a call of its own costs the small families a tenth of their host calls.
+  long atom_index(const CDB_ATOM_NODE* atom, SETMAP_INDEX_FORM form) const {
+    if (form == SETMAP_INDEX_FORM::HARD_IP) return setmap_hard_ip_index(m_arch_group);
+    long index = -1;
+    ASMDB_ARCH_GROUP_BLOCK_TYPE block_type = 0;
+    resolve_index(atom, &index, &block_type);
+    return index;
+  }
 };
 
 // The setting tables of a model whose family picks the setting of some of its types.
