@@ -311,7 +311,6 @@ const std::vector<FAMILY>& families() {
       family<&enable_floor<CDB_HD_SMRT_COM_PCS_PLD_IF_HRDRSTCTRL_EN_CFG_ENUM>>("enable_reset_control", 3525,
                                                                                {enum_setting(4911, 1)})
           .on_block(389, 389),
-      // The families still to come take one row each, with the floor of their algorithm.
   };
   return rows;
 }

@@ -1,13 +1,9 @@
-// libgeneral, libzel and libbignum.
-#include <cstring>
+// libzel and libbignum.
 #include <limits>
 #include <stdexcept>
 
 #include "big_time.h"
-#include "gen_general.h"
 #include "zel_enum.h"
-
-int gen_strlen(const char* text) { return text == nullptr ? 0 : static_cast<int>(std::strlen(text)); }
 
 ZEL_ENUM_BASE::ZEL_ENUM_BASE() : m_value(0) {}
 
