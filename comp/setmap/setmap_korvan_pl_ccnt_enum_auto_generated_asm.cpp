@@ -16,7 +16,7 @@ constexpr SETMAP_CLOCK_CLASS<SETMAP_CLOCK_ENUM_ROW> CLASS = {
 
 }  // namespace
 
-const SETMAP_CLOCK_TABLE_ROW<int> SETMAP_PL_CCNT_CGA_ENUM_TO_BCM_REG::TABLES[] = {
+constexpr SETMAP_CLOCK_TABLE_ROW<int> SETMAP_PL_CCNT_CGA_ENUM_TO_BCM_REG::TABLES[] = {
     setmap_clock_table<&SETMAP_PL_CCNT_CGA_ENUM_TO_BCM_REG::m_cdb_pll_c_cnt_fpll_src_enum_to_int>(
         5023, "rslt_iter != m_cdb_pll_c_cnt_fpll_src_enum_to_int.end()"),
     setmap_clock_table<&SETMAP_PL_CCNT_CGA_ENUM_TO_BCM_REG::m_cdb_c_cnt_in_src_enum_to_int>(
@@ -25,6 +25,7 @@ const SETMAP_CLOCK_TABLE_ROW<int> SETMAP_PL_CCNT_CGA_ENUM_TO_BCM_REG::TABLES[] =
 
 SETMAP_PL_CCNT_CGA_ENUM_TO_BCM_REG::SETMAP_PL_CCNT_CGA_ENUM_TO_BCM_REG(const ASMDB_ARCH_GROUP_BASE* arch_group)
     : SETMAP_CLOCK_MODEL(arch_group) {
+  static_assert(setmap_clock_same_ids(TYPES, TABLES), "one table for the setting of each type");
   using FPLL_SRC = CDB_PLL_C_CNT_FPLL_SRC_ENUM;
   SETMAP_MAPPER<FPLL_SRC, int>{&m_cdb_pll_c_cnt_fpll_src_enum_to_int}(FPLL_SRC(0), 0)(FPLL_SRC(1), 1);
   setmap_clock_check_rows(m_cdb_pll_c_cnt_fpll_src_enum_to_int, 2,

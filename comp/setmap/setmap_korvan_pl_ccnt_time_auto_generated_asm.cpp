@@ -13,7 +13,7 @@ constexpr SETMAP_CLOCK_CLASS<SETMAP_CLOCK_ROW> CLASS = {
 
 }  // namespace
 
-const SETMAP_CLOCK_TABLE_ROW<BIG_TIME> SETMAP_PL_CCNT_CGA_TIME_TO_BCM_REG::TABLES[] = {
+constexpr SETMAP_CLOCK_TABLE_ROW<BIG_TIME> SETMAP_PL_CCNT_CGA_TIME_TO_BCM_REG::TABLES[] = {
     setmap_clock_table<&SETMAP_PL_CCNT_CGA_TIME_TO_BCM_REG::m_cga_time_c_cnt_fine_dly_to_bcm_value>(
         23, "rslt_iter != m_cga_time_c_cnt_fine_dly_to_bcm_value.end()"),
     setmap_clock_table<&SETMAP_PL_CCNT_CGA_TIME_TO_BCM_REG::m_cga_time_c_cnt_coarse_dly_to_bcm_value>(
@@ -22,6 +22,7 @@ const SETMAP_CLOCK_TABLE_ROW<BIG_TIME> SETMAP_PL_CCNT_CGA_TIME_TO_BCM_REG::TABLE
 
 SETMAP_PL_CCNT_CGA_TIME_TO_BCM_REG::SETMAP_PL_CCNT_CGA_TIME_TO_BCM_REG(const ASMDB_ARCH_GROUP_BASE* arch_group)
     : SETMAP_CLOCK_MODEL(arch_group) {
+  static_assert(setmap_clock_same_ids(TYPES, TABLES), "one table for the setting of each type");
   SETMAP_MAPPER<BIG_TIME, int>{&m_cga_time_c_cnt_fine_dly_to_bcm_value}(setmap_clock_time("0 ps"), 0)(
       setmap_clock_time("50 ps"), 1)(setmap_clock_time("100 ps"), 2)(setmap_clock_time("150 ps"), 3);
   setmap_clock_check_rows(m_cga_time_c_cnt_fine_dly_to_bcm_value, 4,
