@@ -597,22 +597,7 @@ TEST_F(ClockTest, ConstructorThatFailsMidFillLetsTheExceptionThroughAndFreesEver
     SCOPED_TRACE(failing.type);
     const ASMDB_ARCH_GROUP_BASE descriptor(failing.type, 0);
     const asmhost::MEM_MODULE_STATS start = asmhost::mem_stats("SETMAP");
-    asmhost::mem_fail_nth(1);
-    EXPECT_EQ(make_model(descriptor), nullptr);
-    long thrown = 0;
-    for (long k = 2; k < 100; ++k) {
-      asmhost::mem_fail_nth(k);
-      try {
-        const setmap_test::MODEL_PTR model = make_model(descriptor);
-        asmhost::mem_fail_reset();
-        EXPECT_NE(model, nullptr);
-        break;
-      } catch (const std::bad_alloc&) {
-        ++thrown;
-      }
-      EXPECT_EQ(asmhost::mem_stats("SETMAP").live_allocations, start.live_allocations) << "allocation " << k;
-    }
-    EXPECT_EQ(thrown, failing.nodes);
+    EXPECT_EQ(setmap_test::constructor_allocation_failures(descriptor), failing.nodes);
     EXPECT_EQ(asmhost::mem_stats("SETMAP").live_allocations, start.live_allocations);
   }
 }
