@@ -247,12 +247,15 @@ void RUN_PRINTER::item(const std::string& json) {
   emit(json);
 }
 
+void RUN_PRINTER::flush() {
+  if (m_failed) return;
+  m_out.flush();
+  if (!m_out) m_failed = true;
+}
+
 // A line on err, after what out holds so far, so that a terminal shows both in call order.
 void RUN_PRINTER::tell(const std::string& line) {
-  if (!m_failed) {
-    m_out.flush();
-    if (!m_out) m_failed = true;
-  }
+  flush();
   m_err << line << "\n";
 }
 
@@ -323,10 +326,7 @@ void RUN_PRINTER::internal_error(const INTERNAL_ERROR& error) {
 
 int RUN_PRINTER::finish() {
   if (m_options.json) emit(m_items ? "\n]\n" : "[]\n");
-  if (!m_failed) {
-    m_out.flush();
-    if (!m_out) m_failed = true;
-  }
+  flush();
   if (m_error) m_err << format_internal_error(m_file, *m_error) << "\n";
   if (m_failed) return output_failed(m_out, m_err);
   return m_error ? EXIT_INTERNAL_ERROR : EXIT_DONE;
