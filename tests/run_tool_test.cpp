@@ -198,6 +198,18 @@ TEST_F(RunToolTest, BadDesignsExitOneWithTheFileAndThePlaceOfTheFault) {
        R"(device_db.index_caches["23"]["230"][1]: expected an integer from 0 to 4294967295, found "x")"},
       {R"({"device_db": {"locations": {"-3": {"13": 2}}}})",
        R"(device_db.locations["-3"]: a gid key is a decimal integer from 0 to 4294967295)"},
+      {R"({"device_db": {"subblock_names": {"4294967296": "x"}}})",
+       R"(device_db.subblock_names["4294967296"]: a gid key is a decimal integer from 0 to 4294967295)"},
+      {R"({"device_db": {"locations": {"17": {"x": 2}}}})",
+       R"(device_db.locations["17"].x: a component key is a decimal integer from -2147483648 to 2147483647)"},
+      {R"({"device_db": {"containers": {"17": {"2147483648": 2}}}})",
+       R"(device_db.containers["17"]["2147483648"]: a kind key is a decimal integer from -2147483648 to 2147483647)"},
+      {R"({"device_db": {"block_indexes": {"17": {"+1": 2}}}})",
+       R"(device_db.block_indexes["17"]["+1"]: a block type key is a decimal integer from -2147483648 to 2147483647)"},
+      {R"({"device_db": {"index_caches": {"c": {}}}})",
+       "device_db.index_caches.c: a cache id key is a decimal integer from -2147483648 to 2147483647"},
+      {R"({"device_db": {"index_caches": {"23": {"-0": [1]}}}})",
+       R"(device_db.index_caches["23"]["-0"]: a ddata id key is a decimal integer from -2147483648 to 2147483647)"},
   };
   for (const BAD_DESIGN& c : cases) {
     SCOPED_TRACE(c.text);

@@ -512,6 +512,30 @@ const CHILD* child_of(NODE parent, KEY key) {
   return nullptr;
 }
 
+// The maps whose keys stand for numbers: in which container (and, for a gid's entry, under which table of
+// the device data), what a key is, and its range.
+struct NUMBER_KEY {
+  NODE node;
+  KEY table;
+  const char* what;
+  std::int64_t low;
+  std::int64_t high;
+};
+
+const NUMBER_KEY NUMBER_KEYS[] = {
+    {NODE::ENUM_VALUES, KEY::NONE, "value", INT32_LOW, INT32_HIGH},
+    {NODE::ELEMENTS, KEY::NONE, "kind", INT32_LOW, INT32_HIGH},
+    {NODE::GID_TABLE, KEY::NONE, "gid", 0, UINT32_HIGH},
+    {NODE::SUBBLOCK_NAMES, KEY::NONE, "gid", 0, UINT32_HIGH},
+    {NODE::CHANNEL_INDEXES, KEY::NONE, "gid", 0, UINT32_HIGH},
+    {NODE::GID_ENTRY, KEY::LOCATIONS, "component", INT32_LOW, INT32_HIGH},
+    {NODE::GID_ENTRY, KEY::CONTAINERS, "kind", INT32_LOW, INT32_HIGH},
+    {NODE::GID_ENTRY, KEY::BLOCK_INDEXES, "block type", INT32_LOW, INT32_HIGH},
+    {NODE::INDEX_CACHES, KEY::NONE, "cache id", INT32_LOW, INT32_HIGH},
+    {NODE::INDEX_CACHE, KEY::NONE, "ddata id", INT32_LOW, INT32_HIGH},
+    {NODE::SETTINGS, KEY::NONE, "cga_id", INT32_LOW, INT32_HIGH},
+};
+
 // ---------------------------------------------------------------------------------------------------------
 // The reader: a SAX handler that validates and builds the design as the parser goes.
 
@@ -791,40 +815,14 @@ void DESIGN_READER::read_key(FRAME& object) {
     object.present.set(bit(object.member));
     return;
   }
-  switch (object.node) {
-    case NODE::ENUM_NAMES:
-      if (!asmhost::astr_is_enum(object.key)) {
-        fail(here(), "the host lists no enumeration named " + shown_name(object.key));
-      }
-      break;
-    case NODE::ENUM_VALUES:
-      object.key_number = key_number(object.key, "value", INT32_LOW, INT32_HIGH);
-      break;
-    case NODE::ELEMENTS:
-      object.key_number = key_number(object.key, "kind", INT32_LOW, INT32_HIGH);
-      break;
-    case NODE::GID_TABLE:
-    case NODE::SUBBLOCK_NAMES:
-    case NODE::CHANNEL_INDEXES:
-      object.key_number = key_number(object.key, "gid", 0, UINT32_HIGH);
-      break;
-    case NODE::GID_ENTRY: {
-      const KEY table = frame(2).member;
-      const char* what = table == KEY::LOCATIONS ? "component" : table == KEY::CONTAINERS ? "kind" : "block type";
-      object.key_number = key_number(object.key, what, INT32_LOW, INT32_HIGH);
-      break;
+  if (object.node == NODE::ENUM_NAMES && !asmhost::astr_is_enum(object.key)) {
+    fail(here(), "the host lists no enumeration named " + shown_name(object.key));
+  }
+  for (const NUMBER_KEY& keys : NUMBER_KEYS) {
+    if (keys.node == object.node && (keys.table == KEY::NONE || keys.table == frame(2).member)) {
+      object.key_number = key_number(object.key, keys.what, keys.low, keys.high);
+      return;
     }
-    case NODE::INDEX_CACHES:
-      object.key_number = key_number(object.key, "cache id", INT32_LOW, INT32_HIGH);
-      break;
-    case NODE::INDEX_CACHE:
-      object.key_number = key_number(object.key, "ddata id", INT32_LOW, INT32_HIGH);
-      break;
-    case NODE::SETTINGS:
-      object.key_number = key_number(object.key, "cga_id", INT32_LOW, INT32_HIGH);
-      break;
-    default:
-      break;
   }
 }
 

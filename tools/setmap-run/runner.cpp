@@ -194,6 +194,7 @@ void run_design(const DESIGN& design, asmhost::HOST& host, RUN_EVENTS& events) {
     for (const DESIGN_GROUP_ATOM& entry : group.atoms) {
       if (entry.index != -1) descriptor.set_index(staged.atom(entry.atom), entry.index);
     }
+    std::optional<INTERNAL_ERROR> error;
     try {
       const MODEL_PTR model(SETMAP_ARCH_GROUP::setmap_search_for_arch_groups(&descriptor));
       if (model == nullptr) {
@@ -211,18 +212,17 @@ void run_design(const DESIGN& design, asmhost::HOST& host, RUN_EVENTS& events) {
         if (model->query_atom() != 0) model->process_atom(staged.atom(entry.atom), streams);
       }
       place.at_atom = false;  // the model is deleted as its arch group's
-    } catch (const MSG_INTERNAL_ERROR_EXCEPTION& error) {
-      host.set_current_atom(-1, 0);
-      report(events, place, internal_error_of(error));
-      return;
+    } catch (const MSG_INTERNAL_ERROR_EXCEPTION& thrown) {
+      error = internal_error_of(thrown);
     } catch (const std::bad_alloc&) {
-      host.set_current_atom(-1, 0);
-      INTERNAL_ERROR error;
-      error.text = "out of memory";
-      report(events, place, error);
-      return;
+      error.emplace();
+      error->text = "out of memory";
     }
     host.set_current_atom(-1, 0);
+    if (error) {
+      report(events, place, std::move(*error));
+      return;
+    }
   }
 }
 
@@ -247,12 +247,15 @@ void RUN_PRINTER::item(const std::string& json) {
   emit(json);
 }
 
+void RUN_PRINTER::flush() {
+  if (m_failed) return;
+  m_out.flush();
+  if (!m_out) m_failed = true;
+}
+
 // A line on err, after what out holds so far, so that a terminal shows both in call order.
 void RUN_PRINTER::tell(const std::string& line) {
-  if (!m_failed) {
-    m_out.flush();
-    if (!m_out) m_failed = true;
-  }
+  flush();
   m_err << line << "\n";
 }
 
@@ -323,10 +326,7 @@ void RUN_PRINTER::internal_error(const INTERNAL_ERROR& error) {
 
 int RUN_PRINTER::finish() {
   if (m_options.json) emit(m_items ? "\n]\n" : "[]\n");
-  if (!m_failed) {
-    m_out.flush();
-    if (!m_out) m_failed = true;
-  }
+  flush();
   if (m_error) m_err << format_internal_error(m_file, *m_error) << "\n";
   if (m_failed) return output_failed(m_out, m_err);
   return m_error ? EXIT_INTERNAL_ERROR : EXIT_DONE;

@@ -103,6 +103,7 @@ class RUN_PRINTER final : public RUN_EVENTS {
  private:
   void item(const std::string& json);
   void emit(const std::string& text);
+  void flush();  // out, unless it has failed; a failure is kept
   void tell(const std::string& line);
 
   std::ostream& m_out;
