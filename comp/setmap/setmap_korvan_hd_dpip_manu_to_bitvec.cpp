@@ -1275,8 +1275,9 @@ void build_gid_conversion_map(SETMAP_KORVAN_HD_DPIP_PPMSEL_MANU::GID_CONVERSION_
 }  // namespace
 
 SETMAP_KORVAN_HD_DPIP_PPMSEL_MANU::SETMAP_KORVAN_HD_DPIP_PPMSEL_MANU(const ASMDB_ARCH_GROUP_BASE* arch_group)
-    : SETMAP_MODEL(arch_group), m_device_has_att(false), m_gid_conversion_map_iter(m_gid_conversion_map.end()) {
-  m_device_has_att = device_has_att();
+    : SETMAP_MODEL(arch_group),
+      m_device_has_att(device_has_att()),
+      m_gid_conversion_map_iter(m_gid_conversion_map.end()) {
   if (m_device_has_att) build_gid_conversion_map(m_gid_conversion_map);
 }
 
