@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -703,11 +702,8 @@ TEST_F(PpmselTest, FailedReadStopsBeforeAnyWrite) {
 
 TEST_F(PpmselTest, ConstructionThatRunsOutOfMemoryFreesEverything) {
   const ASMDB_ARCH_GROUP_BASE descriptor(PPMSEL, 0);
-  const asmhost::MEM_MODULE_STATS start = asmhost::mem_stats("SETMAP");
-  asmhost::mem_fail_nth(2);  // the object, then the map's node
-  EXPECT_THROW(make_model(descriptor), std::bad_alloc);
-  asmhost::mem_fail_reset();
-  EXPECT_EQ(asmhost::mem_stats("SETMAP").live_allocations, start.live_allocations);
+  // After the object, the map's one node.
+  EXPECT_EQ(setmap_test::constructor_allocation_failures(descriptor), 1);
 }
 
 }  // namespace

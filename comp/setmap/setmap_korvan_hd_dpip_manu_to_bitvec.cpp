@@ -415,10 +415,6 @@ constexpr PIPE_ROW PIPE_ROWS[] = {
 };
 static_assert(setmap_types_rising(PIPE_ROWS), "PIPE rows by rising type");
 
-int read_enum(const ENUM_ROW& row, CDB_ATOM_NODE* atom) {
-  return read_enum_value(row.new_holder, atom, row.enum_cga_id, row.enum_failure);
-}
-
 // The user settings in call order; the first failed read stops with its own text.
 void read_user_values(const USER_FORM& form, CDB_ATOM_NODE* atom, USER_VALUES& users) {
   std::size_t vector = 0;
@@ -439,7 +435,7 @@ void read_user_values(const USER_FORM& form, CDB_ATOM_NODE* atom, USER_VALUES& u
 }
 
 void encode_atom(const MODEL& model, const ENUM_ROW& row, CDB_ATOM_NODE* atom, ZEL_BOOL_VECTOR& output) {
-  const int value = read_enum(row, atom);
+  const int value = read_enum_value(row.new_holder, atom, row.enum_cga_id, row.enum_failure);
   const USER_FORM* form = &row.form;
   if (row.uint_device_form != nullptr && listed(UINT_DEVICES, ASM_MODEL::s_ddb_proxy->device_info->get_device_enum())) {
     form = row.uint_device_form;
@@ -1279,8 +1275,9 @@ void build_gid_conversion_map(SETMAP_KORVAN_HD_DPIP_PPMSEL_MANU::GID_CONVERSION_
 }  // namespace
 
 SETMAP_KORVAN_HD_DPIP_PPMSEL_MANU::SETMAP_KORVAN_HD_DPIP_PPMSEL_MANU(const ASMDB_ARCH_GROUP_BASE* arch_group)
-    : SETMAP_MODEL(arch_group), m_device_has_att(false), m_gid_conversion_map_iter(m_gid_conversion_map.end()) {
-  m_device_has_att = device_has_att();
+    : SETMAP_MODEL(arch_group),
+      m_device_has_att(device_has_att()),
+      m_gid_conversion_map_iter(m_gid_conversion_map.end()) {
   if (m_device_has_att) build_gid_conversion_map(m_gid_conversion_map);
 }
 
