@@ -46,11 +46,8 @@ void SETMAP_CLOCK_MODEL::process_enum(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS
   long index = -1;
   const SETMAP_CLOCK_ENUM_ROW* row = resolve(atom, model_class, &index, site);
   if (row == nullptr) return;
-  const SETMAP_ENUM_HOLDER holder = row->new_holder(-1, site.file);
-  if (holder == nullptr) setmap_report(site, "enum_base != NULL");
-  if (!ASM_MODEL::s_cga_interface->get_enum_data(atom, row->cga_id, holder.get())) {
-    setmap_report(site, "Failed to get enum data from atom.");
-  }
+  const SETMAP_ENUM_HOLDER holder =
+      setmap_read_enum(row->new_holder, -1, atom, row->cga_id, "Failed to get enum data from atom.", site);
   const unsigned long code = code_of(*this, tables, row->cga_id, holder->get_int_value(), site);
   mux_select(static_cast<unsigned long>(index), code, streams);
 }

@@ -23,12 +23,7 @@ using MODEL = SETMAP_KORVAN_HD_DPIP_MANU_TO_BITVEC;
 // once the value is taken. A failed read is the internal error failure.
 int read_enum_value(SETMAP_ENUM_HOLDER (*new_holder)(int initial, const char* file), CDB_ATOM_NODE* atom, int cga_id,
                     const char* failure) {
-  const SETMAP_ENUM_HOLDER holder = new_holder(-1, FILE_NAME);
-  if (holder == nullptr) setmap_report(SETMAP_SITE{FILE_NAME, __LINE__}, "enum_base != NULL");
-  if (!ASM_MODEL::s_cga_interface->get_enum_data(atom, cga_id, holder.get())) {
-    setmap_report(SETMAP_SITE{FILE_NAME, __LINE__}, failure);
-  }
-  return holder->get_int_value();
+  return setmap_read_enum(new_holder, -1, atom, cga_id, failure, SETMAP_SITE{FILE_NAME, __LINE__})->get_int_value();
 }
 
 template <class T, std::size_t N>

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "cga_interface.h"
 #include "setmap.h"
+#include "zel_enum_type.h"
 
 // Base of every model class: the shared query_atom. Adds no data.
 class SETMAP_MODEL : public SETMAP_ARCH_GROUP {
@@ -46,4 +48,15 @@ const ROW* setmap_find_type(const ROW* rows, std::size_t count, int type) {
   const ROW* end = rows + count;
   const ROW* row = std::lower_bound(rows, end, type, [](const ROW& r, int t) { return r.type < t; });
   return row != end && row->type == type ? row : nullptr;
+}
+
+// An enumeration setting read into a fresh holder made with `initial`: "enum_base != NULL" when the
+// holder cannot be made, `failure` when the read fails. The caller releases the holder.
+inline SETMAP_ENUM_HOLDER setmap_read_enum(SETMAP_ENUM_HOLDER (*new_holder)(int initial, const char* file), int initial,
+                                           CDB_ATOM_NODE* atom, int cga_id, const char* failure,
+                                           const SETMAP_SITE& site) {
+  SETMAP_ENUM_HOLDER holder = new_holder(initial, site.file);
+  if (holder == nullptr) setmap_report(site, "enum_base != NULL");
+  if (!ASM_MODEL::s_cga_interface->get_enum_data(atom, cga_id, holder.get())) setmap_report(site, failure);
+  return holder;
 }

@@ -37,11 +37,8 @@ void SETMAP_TRANSCEIVER_MODEL::process_enum_str(CDB_ATOM_NODE* atom, ASMDB_SETTI
   if (index == -1) return;
   const SETMAP_ENUM_STR_ROW* row = setmap_find_type(table.rows, table.row_count, type);
   if (row == nullptr) setmap_report(site, table.unknown_type_text);
-  const SETMAP_ENUM_HOLDER holder = row->new_holder(row->initial, site.file);
-  if (holder == nullptr) setmap_report(site, "enum_base != NULL");
-  if (!ASM_MODEL::s_cga_interface->get_enum_data(atom, row->cga_id, holder.get())) {
-    setmap_report(site, "Failed to get enum data from atom.");
-  }
+  const SETMAP_ENUM_HOLDER holder =
+      setmap_read_enum(row->new_holder, row->initial, atom, row->cga_id, "Failed to get enum data from atom.", site);
   const int enum_value = holder->get_int_value();
   const char* (*user_string)(int) = row->user_string;
   if (table.user_strings != nullptr) {
