@@ -227,6 +227,24 @@ TEST_F(ClockTest, LandmarksReadTheirSettingAndWriteTheCode) {
   }
 }
 
+// The holder of an enumeration read ends after the write, not before it: one landmark of each ENUM class.
+TEST_F(ClockTest, EnumHolderIsDeletedAfterTheWrite) {
+  asmhost::set_holder_log_enabled(true);
+  for (const int type : {3420, 3399, 3413, 3336}) {
+    const LANDMARK* landmark = nullptr;
+    for (const LANDMARK& candidate : LANDMARKS) {
+      if (candidate.type == type && landmark == nullptr) landmark = &candidate;
+    }
+    ASSERT_NE(landmark, nullptr);
+    SCOPED_TRACE(type);
+    store(atom, landmark->setting);
+    setmap_test::MODEL_PTR model = model_for(type, 2);
+    model->process_atom(&atom, streams);
+    EXPECT_EQ(asmhost::call_log(), (LOG{"get_type", "resolve_index pll0 -> 2", read_line(landmark->setting, true),
+                                        "mux_select 2 " + std::to_string(landmark->code), "destruct ZEL_ENUM_BASE"}));
+  }
+}
+
 struct TABLE_CASE {
   int type;
   std::vector<std::pair<SETTING, unsigned long>> rows;

@@ -192,6 +192,18 @@ TEST_F(EnableTest, ConfigurationEnableUnderGidFamilyNeverLooksForTheRelatedIndex
   EXPECT_FALSE(log_has_prefix("get_index_cache"));
 }
 
+// It still asks whether the hard IP drives the channel PLL before it passes the related write by.
+TEST_F(EnableTest, ConfigurationEnableUnderGidFamilyStillAsksForTheHardIpDriver) {
+  for (const int family : {8, 17}) {
+    SCOPED_TRACE(family);
+    host.set_family(family);
+    const std::unique_ptr<CDB_ATOM_NODE> atom = channel_pll("p");
+    atom->add_sourceless_input(HIP_PORT, 0);
+    expect_internal_error(error_of(*atom, CFG, 389, OWN_INDEX, 389), "oterm != NULL");
+    EXPECT_EQ(writes_of(streams), LOG{"string 4 cfg_dis"});
+  }
+}
+
 TEST_F(EnableTest, UnknownFamilyStopsTheConstruction) {
   const struct {
     int type;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "asmdb_setting.h"
+#include "asmhost_stage.h"
 #include "astr_strings.h"
 #include "cga_interface.h"
 #include "setmap_test_support.h"
@@ -108,6 +109,31 @@ TEST_F(TransceiverTest, EveryGen3EnumTypeReadsItsSettingAndWritesItsUserString) 
                    "mux_select_cga_enum 5 " + text}));
     EXPECT_EQ(writes_of(streams), LOG{"string 5 " + text});
   }
+}
+
+// The holder of the read ends after the write, not before it, also when the text goes through a width map.
+TEST_F(TransceiverTest, EnumHolderIsDeletedAfterTheWrite) {
+  asmhost::set_holder_log_enabled(true);
+  asmhost::astr_set_user_string("CDB_HD_PCS10G_RX_CHNL_GB_RX_WIDTH_ENUM", 4, "width_32");
+  struct CASE {
+    int type;
+    int cga_id;
+    const char* written;
+  };
+  const CASE cases[] = {
+      {3691, 12394, "CDB_HD_G3PCS_PIPE_INTF_PIPE_CLK_SEL_ENUM=4"},
+      {3739, 7598, "idwidth_32"},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.type);
+    atom.set_enum(c.cga_id, 4);
+    setmap_test::MODEL_PTR model = model_for(c.type, 5);
+    model->process_atom(&atom, streams);
+    EXPECT_EQ(asmhost::call_log(),
+              (LOG{"get_type", "resolve_index a0 -> 5", "get_enum_data a0 " + std::to_string(c.cga_id) + " -> true",
+                   "mux_select_cga_enum 5 " + std::string(c.written), "destruct ZEL_ENUM_BASE"}));
+  }
+  asmhost::astr_clear_user_strings();
 }
 
 TEST_F(TransceiverTest, NamedValuesAreWrittenByTheirUserString) {

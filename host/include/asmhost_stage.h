@@ -21,6 +21,10 @@ ASMHOST_API void clear_call_log();
 // On by default. Off, no call builds or keeps a log line: the run tool's and the benchmarks' host.
 ASMHOST_API void set_call_log_enabled(bool enabled);
 ASMHOST_API bool call_log_enabled();
+// Off by default and at every HOST. On (with the call log), the end of every enumeration holder is
+// logged as "destruct ZEL_ENUM_BASE", so that a test sees it among the writes.
+ASMHOST_API void set_holder_log_enabled(bool enabled);
+ASMHOST_API bool holder_log_enabled();
 
 }  // namespace asmhost
 

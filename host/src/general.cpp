@@ -2,12 +2,15 @@
 #include <limits>
 #include <stdexcept>
 
+#include "asmhost_stage.h"
 #include "big_time.h"
 #include "zel_enum.h"
 
 ZEL_ENUM_BASE::ZEL_ENUM_BASE() : m_value(0) {}
 
-ZEL_ENUM_BASE::~ZEL_ENUM_BASE() = default;
+ZEL_ENUM_BASE::~ZEL_ENUM_BASE() {
+  if (asmhost::holder_log_enabled()) ASMHOST_LOG_CALL("destruct ZEL_ENUM_BASE");
+}
 
 BIG_TIME::BIG_TIME(std::string_view text, bool /*flag*/) {
   if (!parse(text, *this)) throw std::invalid_argument("invalid time text");

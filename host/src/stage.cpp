@@ -46,6 +46,17 @@ void set_call_log_enabled(bool enabled) { log_enabled() = enabled; }
 
 bool call_log_enabled() { return log_enabled(); }
 
+namespace {
+bool& holder_log() {
+  static bool enabled = false;
+  return enabled;
+}
+}  // namespace
+
+void set_holder_log_enabled(bool enabled) { holder_log() = enabled; }
+
+bool holder_log_enabled() { return holder_log(); }
+
 bool SETTING_READER::get_bitvec_data(CDB_ATOM_NODE* atom, int cga_id, ZEL_BOOL_VECTOR* out) {
   const SETTING_VALUE* value = find(atom, cga_id, SETTING_KIND::BITVEC, "get_bitvec_data");
   if (value == nullptr || out == nullptr) return false;
@@ -91,6 +102,7 @@ bool SETTING_READER::get_cga_uint_data(CDB_ATOM_NODE* atom, int cga_id, unsigned
 HOST::HOST() : m_proxy{&m_device_info, &m_ddb} {
   clear_call_log();
   set_call_log_enabled(true);
+  set_holder_log_enabled(false);
   msg_clear_debug_messages();
   msg_set_debug_sink(nullptr);
   astr_clear_user_strings();
