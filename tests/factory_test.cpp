@@ -1,5 +1,6 @@
 // The factory's dispatch and the base class's shared helpers.
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -328,6 +329,48 @@ TEST_F(BaseClassTest, PcsIndexFailures) {
   EXPECT_EQ(error.text(), "dygr_die_info != NULL");
   error = internal_error_of([&] { probe.get_pma_channel_number(); });
   EXPECT_EQ(error.text(), "dygr_die_info != NULL");
+}
+
+// A name without a trailing number, or a sum beyond the largest index, is an internal error after the
+// host's answers and before the debug message: never an index that has wrapped.
+TEST_F(BaseClassTest, PcsIndexThatCannotBeAnIndexIsAnInternalError) {
+  const unsigned long max = static_cast<unsigned long>(std::numeric_limits<long>::max());
+  const struct {
+    const char* name;
+    unsigned long channel;
+    const char* error;  // null: the index
+    unsigned long index;
+  } cases[] = {
+      {"PMA_L", 1, "pma_index >= 0", 0},
+      {"HSSI_PMA_R", 1, "pma_index >= 0", 0},
+      {"PMA_L0", max, nullptr, max},
+      {"PMA_L1", max - 3, nullptr, max},
+      {"PMA_L1", max - 2, "pcs_index <= LONG_MAX", 0},
+      {"PMA_L0", max + 1, "pcs_index <= LONG_MAX", 0},
+      {"PMA_L0", ~0ul, "pcs_index <= LONG_MAX", 0},
+      // Three "PMA_L" channels come before a "PMA_R" container.
+      {"PMA_R0", max - 3, nullptr, max},
+      {"PMA_R0", max - 2, "pcs_index <= LONG_MAX", 0},
+      {"PMA_R1", max - 6, nullptr, max},
+      {"PMA_R1", max - 5, "pcs_index <= LONG_MAX", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " channel " + std::to_string(c.channel));
+    host.device_info().element(819).gids().clear();
+    containers({{500, c.name}, {501, "PMA_L7"}});
+    element(10, 500, c.channel);
+    asmhost::msg_clear_debug_messages();
+    if (c.error == nullptr) {
+      EXPECT_EQ(probe.get_corresponding_pcs_index(10), c.index);
+      EXPECT_EQ(asmhost::msg_debug_messages().size(), 1u);
+      continue;
+    }
+    const MSG_INTERNAL_ERROR_EXCEPTION error = internal_error_of([&] { probe.get_corresponding_pcs_index(10); });
+    EXPECT_EQ(error.text(), c.error);
+    EXPECT_EQ(error.module(), "SETMAP");
+    EXPECT_EQ(error.file(), "comp/setmap/setmap.cpp");
+    EXPECT_TRUE(asmhost::msg_debug_messages().empty());
+  }
 }
 
 TEST_F(BaseClassTest, PcsIndexQueriesTheHostInOrder) {

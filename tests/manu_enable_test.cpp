@@ -409,6 +409,33 @@ TEST_F(EnableTest, ForceMdioWritesOneAtTheRelatedIndexOnly) {
   EXPECT_EQ(writes_of(streams), LOG{});
 }
 
+// A container name without a trailing number gives no PCS index: the run stops after the own write,
+// before any write at the related index.
+TEST_F(EnableTest, ContainerNameWithoutNumberStopsBeforeTheRelatedWrite) {
+  host.ddb().die_info().place_info().set_subblock_name(900, "PMA_L");
+  pll->set_bool(590, true);
+  const struct {
+    int type;
+    int family;
+    LOG writes;
+  } cases[] = {
+      {CFGUSR, 8, {"string 4 usr_dis"}},
+      {TORIN_HIGH, 17, {"string 4 hip_dis"}},
+      {MDIO, 8, {}},
+      {MDIO, 17, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("type " + std::to_string(c.type) + " family " + std::to_string(c.family));
+    host.set_family(c.family);
+    const MSG_INTERNAL_ERROR_EXCEPTION error = error_of(*pll, c.type, 389, OWN_INDEX, 389);
+    EXPECT_EQ(error.text(), "pma_index >= 0");
+    EXPECT_EQ(error.module(), "SETMAP");
+    EXPECT_EQ(error.file(), "comp/setmap/setmap.cpp");
+    EXPECT_EQ(writes_of(streams), c.writes);
+    EXPECT_EQ(debug_texts(), LOG{});
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 // SETMAP_KORVAN_HD_DPIP_PCS10G_MANU and SETMAP_KORVAN_HD_DPIP_QIRN_ENABLE_MANU.
 

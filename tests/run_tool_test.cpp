@@ -629,6 +629,48 @@ TEST_F(RunToolTest, InternalErrorWhileAModelIsMadeNamesTheArchGroup) {
   EXPECT_NE(run.err.find("design.json: arch_groups[1] (type 3583): internal error: "), std::string::npos);
 }
 
+// A channel PLL driven by the hard IP in a container whose name has no trailing number.
+std::string unnumbered_container_design(const std::string& arch_group) {
+  return R"({
+  "family": 8,
+  "enum_names": {"CDB_HD_SMRT_COM_PCS_PLD_IF_HRDRSTCTRL_EN_CFGUSR_ENUM": {"0": "dis", "1": "en"}},
+  "device_db": {"elements": {"819": [900]}, "subblock_names": {"900": "PMA_L"},
+                "containers": {"17": {"819": 900}}, "channel_indexes": {"17": 1}},
+  "atoms": [
+    {"name": "hip0", "gid": 5, "flags": ["driver_kind_one"]},
+    {"name": "pll0", "gid": 17, "block_type": 389, "flags": ["channel_pll"],
+     "inputs": [{"port": 5907, "index": 0, "source": "hip0"}],
+     "settings": {"4898": {"enum": 0}, "590": {"bool": true}}}],
+  "arch_groups": [)" +
+         arch_group + "]}";
+}
+
+// The related PCS index of such a PLL is no index: the run stops with an internal error, never writing at a
+// wrapped index.
+TEST_F(RunToolTest, ContainerNameWithoutNumberStopsTheRelatedWrite) {
+  const struct {
+    const char* arch_group;
+    const char* out;
+    const char* place;
+  } cases[] = {
+      {R"({"type": 3526, "block_type": 389, "atoms": [{"atom": "pll0", "asm_index": 4}]})", "3526 pll0 4 string dis\n",
+       "arch_groups[0].atoms[0] (type 3526, atom pll0)"},
+      {R"({"type": 3482, "block_type": 382, "atoms": [{"atom": "pll0"}]})", "",
+       "arch_groups[0].atoms[0] (type 3482, atom pll0)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arch_group);
+    const TOOL_RUN run = run_text(unnumbered_container_design(c.arch_group));
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err.rfind(std::string("design.json: ") + c.place +
+                                ": internal error: pma_index >= 0 (module SETMAP, file comp/setmap/setmap.cpp, line ",
+                            0),
+              0u)
+        << run.err;
+  }
+}
+
 // A run on the caller's host leaves that host installed, so the caller can go on using it.
 TEST_F(RunToolTest, RunsOnTheCallersHostLeaveItInstalled) {
   const auto expect_installed = [](int family) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdarg>
 #include <cstdint>
+#include <limits>
 
 #include "asm_chip_model.h"
 #include "setmap_korvan_hd_dpip_smrt12ep_ag_search_manu.h"
@@ -23,6 +24,7 @@ constexpr int FIRST_TYPE = 3156;
 constexpr int LAST_TYPE = 4477;
 constexpr std::size_t TYPE_COUNT = LAST_TYPE - FIRST_TYPE + 1;
 constexpr DEV_ELEMENT_ENUM HSSI_CONTAINER_KIND = 819;
+constexpr unsigned long MAX_INDEX = static_cast<unsigned long>(std::numeric_limits<long>::max());
 
 enum class SEARCH : std::uint8_t { NONE, CLOCK, TRANSCEIVER, MANU };
 
@@ -202,7 +204,17 @@ unsigned long SETMAP_ARCH_GROUP::get_corresponding_pcs_index(unsigned gid) {
   }
   const SETMAP_STRING name(dygr_die_info->get_place_info()->get_subblock_info(container_gid).name.c_str());
   const long pma_index = asm_get_index_from_string_at_end(name.c_str());
-  if (contains(name, "PMA_R")) channel += get_pma_channel_number();
+  // The host's answers are used as they come, but never wrap into an index: an index is a long.
+  bool is_index = channel <= MAX_INDEX;
+  if (contains(name, "PMA_R")) {
+    const unsigned long pma_channels = get_pma_channel_number();
+    is_index = is_index && pma_channels <= MAX_INDEX - channel;
+    channel += pma_channels;
+  }
+  if (pma_index < 0) MSG_INTERNAL_ERROR::report("pma_index >= 0", SETMAP_MODULE_NAME, FILE_NAME, __LINE__);
+  if (!is_index || static_cast<unsigned long>(pma_index) > (MAX_INDEX - channel) / 3) {
+    MSG_INTERNAL_ERROR::report("pcs_index <= LONG_MAX", SETMAP_MODULE_NAME, FILE_NAME, __LINE__);
+  }
   const unsigned long result = channel + 3 * static_cast<unsigned long>(pma_index);
   setmap_debug_message(
       "Processing corresponding PCS Index -> GID:%d, corresponding pcs_index: %d, pma_index: %d, "
