@@ -1,13 +1,18 @@
 // The factory's dispatch and the base class's shared helpers.
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <map>
-#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "asmdb_setting.h"
 #include "setmap.h"
+#include "setmap_korvan_hd_dpip_smrt12ep_ag_search_manu.h"
+#include "setmap_korvan_hd_dpip_smrt12ep_supported_arch_groups_search_auto_asm.h"
+#include "setmap_korvan_pl_ffpll_supported_arch_groups_search_auto_asm.h"
+#include "setmap_outcome.h"
 #include "setmap_test_support.h"
 #include "zel_bool_vector_sys.h"
 
@@ -19,59 +24,45 @@ using setmap_test::make_model;
 using setmap_test::outcome_name;
 using LOG = std::vector<std::string>;
 
-// The classes whose models are built; the factory gives null for the others' types.
-const std::set<std::string> BUILT = {
-    "ASM_ARCH_GROUP",
-    "SETMAP_HD_G3PCS_PIPE_INTF_CGA_ENUM_TO_ENUM_STR",
-    "SETMAP_HD_G3PCS_RX_CHNL_CGA_ENUM_TO_ENUM_STR",
-    "SETMAP_HD_G3PCS_TX_CHNL_CGA_ENUM_TO_ENUM_STR",
-    "SETMAP_HD_G3PCS_PIPE_INTF_BITVEC_TO_BITVEC",
-    "SETMAP_HD_G3PCS_RX_CHNL_BITVEC_TO_BITVEC",
-    "SETMAP_HD_G3PCS_TX_CHNL_BITVEC_TO_BITVEC",
-    "SETMAP_HD_PCS10G_RX_CHNL_BITVEC_TO_BITVEC",
-    "SETMAP_HD_PCS10G_TX_CHNL_BITVEC_TO_BITVEC",
-    "SETMAP_HD_PCS8G_PIPE_INTERFACE_TOP_BITVEC_TO_BITVEC",
-    "SETMAP_HD_PCS8G_AGGREGATE_CGA_ENUM_TO_ENUM_STR",
-    "SETMAP_HD_PCS8G_DIGI_RX_CGA_ENUM_TO_ENUM_STR",
-    "SETMAP_HD_PCS8G_DIGI_TX_CGA_ENUM_TO_ENUM_STR",
-    "SETMAP_HD_PCS8G_PIPE_INTERFACE_TOP_CGA_ENUM_TO_ENUM_STR",
-    "SETMAP_HD_SMRT_COM_PCS_PMA_IF_CGA_ENUM_TO_ENUM_STR",
-    "SETMAP_HD_SMRT_RX_PCS_PMA_IF_CGA_ENUM_TO_ENUM_STR",
-    "SETMAP_HD_SMRT_TX_PCS_PMA_IF_CGA_ENUM_TO_ENUM_STR",
-    "SETMAP_HD_SMRT_COM_PCS_PLD_IF_CGA_ENUM_TO_ENUM_STR",
-    "SETMAP_HD_SMRT_RX_PCS_PLD_IF_CGA_ENUM_TO_ENUM_STR",
-    "SETMAP_HD_SMRT_TX_PCS_PLD_IF_CGA_ENUM_TO_ENUM_STR",
-    "SETMAP_HD_KESPE3_HIP_BITVEC_TO_BITVEC",
-    "SETMAP_HD_KESPE3_HIP_CGA_ENUM_TO_ENUM_STR",
-    "SETMAP_KORVAN_HD_DPIP_MANU_TO_BITVEC",
-    "SETMAP_KORVAN_HD_DPIP_FORCE_MDIO_DIS_CSR_CTRL_MANU",
-    "SETMAP_KORVAN_HD_DPIP_PPMSEL_MANU",
-    "SETMAP_KORVAN_HD_DPIP_TORIN_ENABLE_MANU",
-    "SETMAP_KORVAN_HD_DPIP_HRDRSTCTRL_EN_CFG_MANU",
-    "SETMAP_KORVAN_HD_DPIP_HRDRSTCTRL_EN_CFGUSR_MANU",
-    "SETMAP_KORVAN_HD_DPIP_PCS10G_MANU",
-    "SETMAP_KORVAN_HD_DPIP_QIRN_ENABLE_MANU",
-    "SETMAP_PL_CCNT_CGA_TIME_TO_BCM_REG",
-    "SETMAP_PL_CCNT_CGA_ENUM_TO_BCM_REG",
-    "SETMAP_PL_FPLL_CGA_BOOL_TO_BCM_BIT",
-    "SETMAP_PL_FPLL_CGA_ENUM_TO_BCM_REG",
-    "SETMAP_PL_FPLL_CGA_TIME_TO_BCM_REG",
-    "SETMAP_PL_FPLL_CGA_INT_TO_BCM_INT",
-    "SETMAP_PL_DLLOUT_CGA_ENUM_TO_BCM_REG",
-    "SETMAP_PL_CLKIN_SW_CGA_ENUM_TO_BCM_REG",
-    "SETMAP_PL_CLKIN_SW_CGA_BOOL_TO_BCM_BIT",
-    "SETMAP_PL_DPADIV_CGA_INT_TO_BCM_INT",
-    "SETMAP_PL_EXTCLK_CGA_ENUM_TO_BCM_REG",
-    "SETMAP_PL_EXTCLK_CGA_BOOL_TO_BCM_BIT",
-    "SETMAP_PL_LVDS_CGA_TIME_TO_BCM_REG",
-    "SETMAP_PL_LVDS_CGA_BOOL_TO_BCM_BIT",
-    "SETMAP_HD_PCS10G_RX_CHNL_CGA_ENUM_TO_ENUM_STR",
-    "SETMAP_HD_PCS10G_TX_CHNL_CGA_ENUM_TO_ENUM_STR",
-    "SETMAP_HD_PCS10G_RX_CHNL_CGA_UINT_TO_ENUM_STR",
-    "SETMAP_HD_PCS10G_TX_CHNL_CGA_UINT_TO_ENUM_STR",
+// The model classes of the list, as the factory's objects name them.
+struct LISTED_CLASS {
+  SETMAP_OUTCOME outcome;
+  const char* name;
+  SETMAP_SEARCH search;
+  int types;
 };
 
-std::string expected_now(const std::string& outcome) { return BUILT.count(outcome) != 0 ? outcome : "null"; }
+constexpr LISTED_CLASS CLASSES[] = {
+#define X(SEARCH, CLASS, TYPES, STEM) {SETMAP_OUTCOME::CLASS, #CLASS, SETMAP_SEARCH::SEARCH, TYPES},
+#include "setmap_classes.def"
+#undef X
+};
+
+constexpr int FIRST_TYPE = 3156;
+constexpr int LAST_TYPE = 4477;
+
+// The outcome of every type of the window, from the searches' rows.
+std::vector<SETMAP_OUTCOME> row_outcomes() {
+  std::vector<SETMAP_OUTCOME> outcomes(LAST_TYPE - FIRST_TYPE + 1, SETMAP_OUTCOME::NONE);
+  const auto add = [&](const auto& rows) {
+    for (const SETMAP_SEARCH_ROW& row : rows) {
+      for (int type = row.first; type <= row.last; ++type) outcomes[type - FIRST_TYPE] = row.outcome;
+    }
+  };
+  add(SETMAP_CLOCK_SEARCH_ROWS);
+  add(SETMAP_TRANSCEIVER_SEARCH_ROWS);
+  add(SETMAP_MANU_SEARCH_ROWS);
+  return outcomes;
+}
+
+std::string name_of(SETMAP_OUTCOME outcome) {
+  if (outcome == SETMAP_OUTCOME::NONE) return "null";
+  if (outcome == SETMAP_OUTCOME::PLAIN) return "ASM_ARCH_GROUP";
+  for (const LISTED_CLASS& listed : CLASSES) {
+    if (listed.outcome == outcome) return listed.name;
+  }
+  return "unlisted";
+}
 
 std::string outcome_of(int type) {
   const ASMDB_ARCH_GROUP_BASE arch_group(type, 0);
@@ -116,65 +107,30 @@ TEST_F(FactoryTest, WindowEdgesAndInterleavedRuns) {
       {3729, "SETMAP_HD_G3PCS_PIPE_INTF_CGA_ENUM_TO_ENUM_STR"},
       {3537, "SETMAP_HD_PCS8G_PIPE_INTERFACE_TOP_BITVEC_TO_BITVEC"},
   };
-  for (const CASE& c : cases) EXPECT_EQ(outcome_of(c.type), expected_now(c.outcome)) << "type " << c.type;
+  for (const CASE& c : cases) EXPECT_EQ(outcome_of(c.type), c.outcome) << "type " << c.type;
 }
 
-TEST_F(FactoryTest, EveryOutcomeHasItsNumberOfTypes) {
-  const std::map<std::string, int> counts = {
-      {"ASM_ARCH_GROUP", 32},
-      {"SETMAP_HD_KESPE3_HIP_CGA_ENUM_TO_ENUM_STR", 240},
-      {"SETMAP_PL_CLKIN_SW_CGA_ENUM_TO_BCM_REG", 4},
-      {"SETMAP_PL_CLKIN_SW_CGA_BOOL_TO_BCM_BIT", 3},
-      {"SETMAP_PL_FPLL_CGA_BOOL_TO_BCM_BIT", 31},
-      {"SETMAP_PL_FPLL_CGA_ENUM_TO_BCM_REG", 8},
-      {"SETMAP_PL_FPLL_CGA_TIME_TO_BCM_REG", 6},
-      {"SETMAP_PL_FPLL_CGA_INT_TO_BCM_INT", 12},
-      {"SETMAP_PL_EXTCLK_CGA_ENUM_TO_BCM_REG", 1},
-      {"SETMAP_PL_EXTCLK_CGA_BOOL_TO_BCM_BIT", 2},
-      {"SETMAP_PL_DLLOUT_CGA_ENUM_TO_BCM_REG", 1},
-      {"SETMAP_PL_LVDS_CGA_TIME_TO_BCM_REG", 4},
-      {"SETMAP_PL_LVDS_CGA_BOOL_TO_BCM_BIT", 2},
-      {"SETMAP_PL_CCNT_CGA_ENUM_TO_BCM_REG", 2},
-      {"SETMAP_PL_CCNT_CGA_TIME_TO_BCM_REG", 2},
-      {"SETMAP_PL_DPADIV_CGA_INT_TO_BCM_INT", 1},
-      {"SETMAP_KORVAN_HD_DPIP_FORCE_MDIO_DIS_CSR_CTRL_MANU", 5},
-      {"SETMAP_HD_SMRT_RX_PCS_PMA_IF_CGA_ENUM_TO_ENUM_STR", 2},
-      {"SETMAP_HD_SMRT_TX_PCS_PMA_IF_CGA_ENUM_TO_ENUM_STR", 1},
-      {"SETMAP_HD_SMRT_COM_PCS_PMA_IF_CGA_ENUM_TO_ENUM_STR", 10},
-      {"SETMAP_KORVAN_HD_DPIP_PPMSEL_MANU", 1},
-      {"SETMAP_HD_SMRT_RX_PCS_PLD_IF_CGA_ENUM_TO_ENUM_STR", 2},
-      {"SETMAP_HD_SMRT_TX_PCS_PLD_IF_CGA_ENUM_TO_ENUM_STR", 1},
-      {"SETMAP_HD_SMRT_COM_PCS_PLD_IF_CGA_ENUM_TO_ENUM_STR", 15},
-      {"SETMAP_KORVAN_HD_DPIP_TORIN_ENABLE_MANU", 2},
-      {"SETMAP_KORVAN_HD_DPIP_HRDRSTCTRL_EN_CFG_MANU", 1},
-      {"SETMAP_KORVAN_HD_DPIP_HRDRSTCTRL_EN_CFGUSR_MANU", 1},
-      {"SETMAP_HD_PCS8G_PIPE_INTERFACE_TOP_CGA_ENUM_TO_ENUM_STR", 8},
-      {"SETMAP_HD_PCS8G_PIPE_INTERFACE_TOP_BITVEC_TO_BITVEC", 2},
-      {"SETMAP_KORVAN_HD_DPIP_MANU_TO_BITVEC", 20},
-      {"SETMAP_HD_PCS8G_DIGI_TX_CGA_ENUM_TO_ENUM_STR", 35},
-      {"SETMAP_HD_PCS8G_DIGI_RX_CGA_ENUM_TO_ENUM_STR", 68},
-      {"SETMAP_HD_G3PCS_RX_CHNL_CGA_ENUM_TO_ENUM_STR", 19},
-      {"SETMAP_HD_G3PCS_RX_CHNL_BITVEC_TO_BITVEC", 5},
-      {"SETMAP_HD_G3PCS_TX_CHNL_CGA_ENUM_TO_ENUM_STR", 9},
-      {"SETMAP_HD_G3PCS_TX_CHNL_BITVEC_TO_BITVEC", 1},
-      {"SETMAP_HD_G3PCS_PIPE_INTF_CGA_ENUM_TO_ENUM_STR", 25},
-      {"SETMAP_HD_G3PCS_PIPE_INTF_BITVEC_TO_BITVEC", 14},
-      {"SETMAP_KORVAN_HD_DPIP_PCS10G_MANU", 6},
-      {"SETMAP_HD_PCS10G_RX_CHNL_CGA_ENUM_TO_ENUM_STR", 74},
-      {"SETMAP_HD_PCS10G_RX_CHNL_BITVEC_TO_BITVEC", 1},
-      {"SETMAP_HD_PCS10G_RX_CHNL_CGA_UINT_TO_ENUM_STR", 4},
-      {"SETMAP_HD_PCS10G_TX_CHNL_CGA_ENUM_TO_ENUM_STR", 74},
-      {"SETMAP_HD_PCS10G_TX_CHNL_CGA_UINT_TO_ENUM_STR", 4},
-      {"SETMAP_HD_PCS10G_TX_CHNL_BITVEC_TO_BITVEC", 3},
-      {"SETMAP_HD_PCS8G_AGGREGATE_CGA_ENUM_TO_ENUM_STR", 7},
-      {"SETMAP_KORVAN_HD_DPIP_QIRN_ENABLE_MANU", 2},
-      {"SETMAP_HD_KESPE3_HIP_BITVEC_TO_BITVEC", 281},
-  };
-  std::map<std::string, int> expected = {{"null", 268}};
-  for (const auto& count : counts) expected[expected_now(count.first)] += count.second;
+TEST_F(FactoryTest, EveryTypeGivesTheClassOfItsRow) {
+  const std::vector<SETMAP_OUTCOME> outcomes = row_outcomes();
+  for (int type = FIRST_TYPE; type <= LAST_TYPE; ++type) {
+    EXPECT_EQ(outcome_of(type), name_of(outcomes[type - FIRST_TYPE])) << "type " << type;
+  }
+}
+
+TEST_F(FactoryTest, EveryClassHasItsNumberOfTypes) {
+  std::map<std::string, int> expected = {{"null", 268}, {"ASM_ARCH_GROUP", 32}};
+  std::map<SETMAP_SEARCH, std::pair<int, int>> searches;  // classes, types
+  for (const LISTED_CLASS& listed : CLASSES) {
+    expected[listed.name] = listed.types;
+    ++searches[listed.search].first;
+    searches[listed.search].second += listed.types;
+  }
   std::map<std::string, int> seen;
-  for (int type = 3156; type <= 4477; ++type) ++seen[outcome_of(type)];
+  for (int type = FIRST_TYPE; type <= LAST_TYPE; ++type) ++seen[outcome_of(type)];
   EXPECT_EQ(seen, expected);
+  EXPECT_EQ(searches[SETMAP_SEARCH::CLOCK], std::make_pair(14, 79));
+  EXPECT_EQ(searches[SETMAP_SEARCH::TRANSCEIVER], std::make_pair(25, 905));
+  EXPECT_EQ(searches[SETMAP_SEARCH::MANU], std::make_pair(8, 38));
 }
 
 TEST_F(FactoryTest, EveryCallGivesANewObjectAndReadsOnlyTheType) {
@@ -201,34 +157,30 @@ TEST_F(FactoryTest, FailedAllocationGivesNullWithoutAConstructor) {
 }
 
 TEST_F(FactoryTest, AllocationSitesNameTheirClassAndTheirSearch) {
-  struct CASE {
-    int type;
-    const char* tracked_class;
-    const char* file;
+  const std::map<SETMAP_SEARCH, std::string> files = {
+      {SETMAP_SEARCH::CLOCK, "comp/setmap/setmap_korvan_pl_ffpll_supported_arch_groups_search_auto_asm.cpp"},
+      {SETMAP_SEARCH::TRANSCEIVER,
+       "comp/setmap/setmap_korvan_hd_dpip_smrt12ep_supported_arch_groups_search_auto_asm.cpp"},
+      {SETMAP_SEARCH::MANU, "comp/setmap/setmap_korvan_hd_dpip_smrt12ep_ag_search_manu.cpp"},
   };
-  const CASE cases[] = {
-      {3156, "ASM_ARCH_GROUP", "comp/setmap/setmap_korvan_hd_dpip_smrt12ep_ag_search_manu.cpp"},
-      {3583, "SETMAP_KORVAN_HD_DPIP_MANU_TO_BITVEC", "comp/setmap/setmap_korvan_hd_dpip_smrt12ep_ag_search_manu.cpp"},
-      {3432, "SETMAP_PL_CCNT_CGA_TIME_TO_BCM_REG",
-       "comp/setmap/setmap_korvan_pl_ffpll_supported_arch_groups_search_auto_asm.cpp"},
-      {3691, "SETMAP_HD_G3PCS_PIPE_INTF_CGA_ENUM_TO_ENUM_STR",
-       "comp/setmap/setmap_korvan_hd_dpip_smrt12ep_supported_arch_groups_search_auto_asm.cpp"},
-      {4391, "SETMAP_HD_KESPE3_HIP_BITVEC_TO_BITVEC",
-       "comp/setmap/setmap_korvan_hd_dpip_smrt12ep_supported_arch_groups_search_auto_asm.cpp"},
-      {3196, "SETMAP_HD_KESPE3_HIP_CGA_ENUM_TO_ENUM_STR",
-       "comp/setmap/setmap_korvan_hd_dpip_smrt12ep_supported_arch_groups_search_auto_asm.cpp"},
-  };
-  for (const CASE& c : cases) {
-    SCOPED_TRACE(c.type);
-    const ASMDB_ARCH_GROUP_BASE arch_group(c.type, 0);
+  // The first type of every outcome but null.
+  const std::vector<SETMAP_OUTCOME> outcomes = row_outcomes();
+  std::map<SETMAP_OUTCOME, int> first_types;
+  for (int type = LAST_TYPE; type >= FIRST_TYPE; --type) first_types[outcomes[type - FIRST_TYPE]] = type;
+  first_types.erase(SETMAP_OUTCOME::NONE);
+  ASSERT_EQ(first_types.size(), std::size(CLASSES) + 1);
+  for (const auto& [outcome, type] : first_types) {
+    SCOPED_TRACE(type);
+    const ASMDB_ARCH_GROUP_BASE arch_group(type, 0);
     setmap_test::MODEL_PTR model = make_model(arch_group);
     std::vector<asmhost::MEM_BLOCK_INFO> objects;
     for (const asmhost::MEM_BLOCK_INFO& block : asmhost::mem_live_blocks(SETMAP_MODULE_NAME)) {
       if (!block.file.empty()) objects.push_back(block);  // containers filled by a constructor pass no file
     }
     ASSERT_EQ(objects.size(), 1u);
-    EXPECT_EQ(objects[0].class_name, c.tracked_class);
-    EXPECT_EQ(objects[0].file, c.file);
+    EXPECT_EQ(objects[0].class_name, name_of(outcome));
+    EXPECT_EQ(objects[0].file,
+              files.at(outcome == SETMAP_OUTCOME::PLAIN ? SETMAP_SEARCH::MANU : setmap_outcome_info(outcome).search));
     EXPECT_GT(objects[0].line, 0);
   }
 }

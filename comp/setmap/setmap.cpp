@@ -3,7 +3,9 @@
 
 #include <array>
 #include <cstdarg>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 
 #include "asm_chip_model.h"
@@ -26,22 +28,22 @@ constexpr std::size_t TYPE_COUNT = LAST_TYPE - FIRST_TYPE + 1;
 constexpr DEV_ELEMENT_ENUM HSSI_CONTAINER_KIND = 819;
 constexpr unsigned long MAX_INDEX = static_cast<unsigned long>(std::numeric_limits<long>::max());
 
-enum class SEARCH : std::uint8_t { NONE, CLOCK, TRANSCEIVER, MANU };
-
 struct DISPATCH_ENTRY {
   SETMAP_OUTCOME outcome = SETMAP_OUTCOME::NONE;
-  SEARCH search = SEARCH::NONE;
+  SETMAP_SEARCH search = SETMAP_SEARCH::NONE;
 };
 
 using DISPATCH_TABLE = std::array<DISPATCH_ENTRY, TYPE_COUNT>;
 
 template <std::size_t N>
-constexpr void add_rows(DISPATCH_TABLE& table, const SETMAP_SEARCH_ROW (&rows)[N], SEARCH search) {
+constexpr void add_rows(DISPATCH_TABLE& table, const SETMAP_SEARCH_ROW (&rows)[N], SETMAP_SEARCH search) {
   for (const SETMAP_SEARCH_ROW& row : rows) {
+    // A row that names the class of another search does not compile.
+    if (setmap_outcome_info(row.outcome).search != search) throw "outcome of another search";
     for (int type = row.first; type <= row.last; ++type) {
       DISPATCH_ENTRY& entry = table[static_cast<std::size_t>(type - FIRST_TYPE)];
       // A type in two rows or two searches does not compile.
-      if (entry.search != SEARCH::NONE) throw "arch-group type listed twice";
+      if (entry.search != SETMAP_SEARCH::NONE) throw "arch-group type listed twice";
       entry = DISPATCH_ENTRY{row.outcome, search};
     }
   }
@@ -49,84 +51,26 @@ constexpr void add_rows(DISPATCH_TABLE& table, const SETMAP_SEARCH_ROW (&rows)[N
 
 constexpr DISPATCH_TABLE build_dispatch() {
   DISPATCH_TABLE table{};
-  add_rows(table, SETMAP_CLOCK_SEARCH_ROWS, SEARCH::CLOCK);
-  add_rows(table, SETMAP_TRANSCEIVER_SEARCH_ROWS, SEARCH::TRANSCEIVER);
-  add_rows(table, SETMAP_MANU_SEARCH_ROWS, SEARCH::MANU);
+  add_rows(table, SETMAP_CLOCK_SEARCH_ROWS, SETMAP_SEARCH::CLOCK);
+  add_rows(table, SETMAP_TRANSCEIVER_SEARCH_ROWS, SETMAP_SEARCH::TRANSCEIVER);
+  add_rows(table, SETMAP_MANU_SEARCH_ROWS, SETMAP_SEARCH::MANU);
   return table;
 }
 
 constexpr DISPATCH_TABLE DISPATCH = build_dispatch();
 
-// The number of types of every outcome, to catch a mistyped range.
-struct OUTCOME_COUNT {
-  SETMAP_OUTCOME outcome;
-  int count;
-};
-
-constexpr OUTCOME_COUNT EXPECTED_COUNTS[] = {
-    {SETMAP_OUTCOME::NONE, 268},
-    {SETMAP_OUTCOME::PLAIN, 32},
-    {SETMAP_OUTCOME::SETMAP_HD_KESPE3_HIP_CGA_ENUM_TO_ENUM_STR, 240},
-    {SETMAP_OUTCOME::SETMAP_PL_CLKIN_SW_CGA_ENUM_TO_BCM_REG, 4},
-    {SETMAP_OUTCOME::SETMAP_PL_CLKIN_SW_CGA_BOOL_TO_BCM_BIT, 3},
-    {SETMAP_OUTCOME::SETMAP_PL_FPLL_CGA_BOOL_TO_BCM_BIT, 31},
-    {SETMAP_OUTCOME::SETMAP_PL_FPLL_CGA_ENUM_TO_BCM_REG, 8},
-    {SETMAP_OUTCOME::SETMAP_PL_FPLL_CGA_TIME_TO_BCM_REG, 6},
-    {SETMAP_OUTCOME::SETMAP_PL_FPLL_CGA_INT_TO_BCM_INT, 12},
-    {SETMAP_OUTCOME::SETMAP_PL_EXTCLK_CGA_ENUM_TO_BCM_REG, 1},
-    {SETMAP_OUTCOME::SETMAP_PL_EXTCLK_CGA_BOOL_TO_BCM_BIT, 2},
-    {SETMAP_OUTCOME::SETMAP_PL_DLLOUT_CGA_ENUM_TO_BCM_REG, 1},
-    {SETMAP_OUTCOME::SETMAP_PL_LVDS_CGA_TIME_TO_BCM_REG, 4},
-    {SETMAP_OUTCOME::SETMAP_PL_LVDS_CGA_BOOL_TO_BCM_BIT, 2},
-    {SETMAP_OUTCOME::SETMAP_PL_CCNT_CGA_ENUM_TO_BCM_REG, 2},
-    {SETMAP_OUTCOME::SETMAP_PL_CCNT_CGA_TIME_TO_BCM_REG, 2},
-    {SETMAP_OUTCOME::SETMAP_PL_DPADIV_CGA_INT_TO_BCM_INT, 1},
-    {SETMAP_OUTCOME::SETMAP_KORVAN_HD_DPIP_FORCE_MDIO_DIS_CSR_CTRL_MANU, 5},
-    {SETMAP_OUTCOME::SETMAP_HD_SMRT_RX_PCS_PMA_IF_CGA_ENUM_TO_ENUM_STR, 2},
-    {SETMAP_OUTCOME::SETMAP_HD_SMRT_TX_PCS_PMA_IF_CGA_ENUM_TO_ENUM_STR, 1},
-    {SETMAP_OUTCOME::SETMAP_HD_SMRT_COM_PCS_PMA_IF_CGA_ENUM_TO_ENUM_STR, 10},
-    {SETMAP_OUTCOME::SETMAP_KORVAN_HD_DPIP_PPMSEL_MANU, 1},
-    {SETMAP_OUTCOME::SETMAP_HD_SMRT_RX_PCS_PLD_IF_CGA_ENUM_TO_ENUM_STR, 2},
-    {SETMAP_OUTCOME::SETMAP_HD_SMRT_TX_PCS_PLD_IF_CGA_ENUM_TO_ENUM_STR, 1},
-    {SETMAP_OUTCOME::SETMAP_HD_SMRT_COM_PCS_PLD_IF_CGA_ENUM_TO_ENUM_STR, 15},
-    {SETMAP_OUTCOME::SETMAP_KORVAN_HD_DPIP_TORIN_ENABLE_MANU, 2},
-    {SETMAP_OUTCOME::SETMAP_KORVAN_HD_DPIP_HRDRSTCTRL_EN_CFG_MANU, 1},
-    {SETMAP_OUTCOME::SETMAP_KORVAN_HD_DPIP_HRDRSTCTRL_EN_CFGUSR_MANU, 1},
-    {SETMAP_OUTCOME::SETMAP_HD_PCS8G_PIPE_INTERFACE_TOP_CGA_ENUM_TO_ENUM_STR, 8},
-    {SETMAP_OUTCOME::SETMAP_HD_PCS8G_PIPE_INTERFACE_TOP_BITVEC_TO_BITVEC, 2},
-    {SETMAP_OUTCOME::SETMAP_KORVAN_HD_DPIP_MANU_TO_BITVEC, 20},
-    {SETMAP_OUTCOME::SETMAP_HD_PCS8G_DIGI_TX_CGA_ENUM_TO_ENUM_STR, 35},
-    {SETMAP_OUTCOME::SETMAP_HD_PCS8G_DIGI_RX_CGA_ENUM_TO_ENUM_STR, 68},
-    {SETMAP_OUTCOME::SETMAP_HD_G3PCS_RX_CHNL_CGA_ENUM_TO_ENUM_STR, 19},
-    {SETMAP_OUTCOME::SETMAP_HD_G3PCS_RX_CHNL_BITVEC_TO_BITVEC, 5},
-    {SETMAP_OUTCOME::SETMAP_HD_G3PCS_TX_CHNL_CGA_ENUM_TO_ENUM_STR, 9},
-    {SETMAP_OUTCOME::SETMAP_HD_G3PCS_TX_CHNL_BITVEC_TO_BITVEC, 1},
-    {SETMAP_OUTCOME::SETMAP_HD_G3PCS_PIPE_INTF_CGA_ENUM_TO_ENUM_STR, 25},
-    {SETMAP_OUTCOME::SETMAP_HD_G3PCS_PIPE_INTF_BITVEC_TO_BITVEC, 14},
-    {SETMAP_OUTCOME::SETMAP_KORVAN_HD_DPIP_PCS10G_MANU, 6},
-    {SETMAP_OUTCOME::SETMAP_HD_PCS10G_RX_CHNL_CGA_ENUM_TO_ENUM_STR, 74},
-    {SETMAP_OUTCOME::SETMAP_HD_PCS10G_RX_CHNL_BITVEC_TO_BITVEC, 1},
-    {SETMAP_OUTCOME::SETMAP_HD_PCS10G_RX_CHNL_CGA_UINT_TO_ENUM_STR, 4},
-    {SETMAP_OUTCOME::SETMAP_HD_PCS10G_TX_CHNL_CGA_ENUM_TO_ENUM_STR, 74},
-    {SETMAP_OUTCOME::SETMAP_HD_PCS10G_TX_CHNL_CGA_UINT_TO_ENUM_STR, 4},
-    {SETMAP_OUTCOME::SETMAP_HD_PCS10G_TX_CHNL_BITVEC_TO_BITVEC, 3},
-    {SETMAP_OUTCOME::SETMAP_HD_PCS8G_AGGREGATE_CGA_ENUM_TO_ENUM_STR, 7},
-    {SETMAP_OUTCOME::SETMAP_KORVAN_HD_DPIP_QIRN_ENABLE_MANU, 2},
-    {SETMAP_OUTCOME::SETMAP_HD_KESPE3_HIP_BITVEC_TO_BITVEC, 281},
-};
-
+// Every outcome has the number of types that the class list gives it, to catch a mistyped range.
 constexpr bool counts_match() {
   int total = 0;
-  for (const OUTCOME_COUNT& expected : EXPECTED_COUNTS) {
+  for (std::size_t outcome = 0; outcome < std::size(SETMAP_OUTCOMES); ++outcome) {
     int count = 0;
-    for (const DISPATCH_ENTRY& entry : DISPATCH) count += entry.outcome == expected.outcome ? 1 : 0;
-    if (count != expected.count) return false;
+    for (const DISPATCH_ENTRY& entry : DISPATCH) count += static_cast<std::size_t>(entry.outcome) == outcome ? 1 : 0;
+    if (count != SETMAP_OUTCOMES[outcome].types) return false;
     total += count;
   }
   return total == static_cast<int>(TYPE_COUNT);
 }
 
-static_assert(sizeof(EXPECTED_COUNTS) / sizeof(EXPECTED_COUNTS[0]) == 49, "every outcome has its count");
 static_assert(counts_match(), "the dispatch table gives every outcome its number of types");
 
 bool contains(const SETMAP_STRING& text, const char* word) { return text.find(word) != SETMAP_STRING::npos; }
@@ -150,13 +94,13 @@ ASM_ARCH_GROUP* SETMAP_ARCH_GROUP::setmap_search_for_arch_groups(const ASMDB_ARC
   if (offset >= TYPE_COUNT) return nullptr;
   const DISPATCH_ENTRY& entry = DISPATCH[offset];
   switch (entry.search) {
-    case SEARCH::CLOCK:
+    case SETMAP_SEARCH::CLOCK:
       return setmap_clock_search_create(entry.outcome, arch_group);
-    case SEARCH::TRANSCEIVER:
+    case SETMAP_SEARCH::TRANSCEIVER:
       return setmap_transceiver_search_create(entry.outcome, arch_group);
-    case SEARCH::MANU:
+    case SETMAP_SEARCH::MANU:
       return setmap_manu_search_create(entry.outcome, arch_group);
-    case SEARCH::NONE:
+    case SETMAP_SEARCH::NONE:
       break;
   }
   return nullptr;

@@ -6,6 +6,7 @@
 
 #include "cga_interface.h"
 #include "setmap.h"
+#include "setmap_outcome.h"
 #include "zel_enum_type.h"
 
 // Base of every model class: the shared query_atom. Adds no data.
@@ -32,6 +33,19 @@ class SETMAP_PLAIN_ARCH_GROUP : public ASM_ARCH_GROUP {
     return new (&tracker, SEARCH_FILE) CLASS(arch_group);                                             \
   }
 #define SETMAP_CREATE(CLASS) SETMAP_CREATE_AS(CLASS, CLASS, #CLASS)
+
+// The case of the create switch of search THIS for a row of the class list: the row's class when
+// the row's search is THIS, nothing otherwise.
+#define SETMAP_CREATE_IN(THIS, SEARCH, CLASS) SETMAP_CREATE_IN_##THIS##_##SEARCH(CLASS)
+#define SETMAP_CREATE_IN_CLOCK_CLOCK(CLASS) SETMAP_CREATE(CLASS)
+#define SETMAP_CREATE_IN_CLOCK_TRANSCEIVER(CLASS)
+#define SETMAP_CREATE_IN_CLOCK_MANU(CLASS)
+#define SETMAP_CREATE_IN_TRANSCEIVER_CLOCK(CLASS)
+#define SETMAP_CREATE_IN_TRANSCEIVER_TRANSCEIVER(CLASS) SETMAP_CREATE(CLASS)
+#define SETMAP_CREATE_IN_TRANSCEIVER_MANU(CLASS)
+#define SETMAP_CREATE_IN_MANU_CLOCK(CLASS)
+#define SETMAP_CREATE_IN_MANU_TRANSCEIVER(CLASS)
+#define SETMAP_CREATE_IN_MANU_MANU(CLASS) SETMAP_CREATE(CLASS)
 
 // Rows keyed by arch-group type: strictly rising types, so that lookups can search.
 template <class ROW, std::size_t N>
