@@ -1,5 +1,7 @@
 // SETMAP_KORVAN_HD_DPIP_MANU_TO_BITVEC and its 8G and 10G PCS encoders, through the factory.
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +24,37 @@ using setmap_test::outcome_name;
 constexpr char MODEL_NAME[] = "SETMAP_KORVAN_HD_DPIP_MANU_TO_BITVEC";
 constexpr char MODEL_FILE[] = "comp/setmap/setmap_korvan_hd_dpip_manu_to_bitvec.cpp";
 constexpr long INDEX = 2;
+
+// The model's source file, found from this file's place in the source tree.
+std::string model_source() {
+  std::ifstream in(std::filesystem::path(__FILE__).parent_path().parent_path() / MODEL_FILE, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Line `line` of a text, counted from 1, without its end.
+std::string line_of(const std::string& text, int line) {
+  std::size_t start = 0;
+  for (int i = 1; i < line && start != std::string::npos; ++i) {
+    start = text.find('\n', start);
+    if (start != std::string::npos) ++start;
+  }
+  if (start == std::string::npos) return "";
+  const std::string rest = text.substr(start, text.find('\n', start) - start);
+  return rest.empty() || rest.back() != '\r' ? rest : rest.substr(0, rest.size() - 1);
+}
+
+// An internal error names the line of its report: the line that builds the report's site, and the
+// one whose site the text follows when the report spells the text out.
+void expect_report_line(const std::string& text, int line) {
+  const std::string source = model_source();
+  ASSERT_FALSE(source.empty()) << "cannot read " << MODEL_FILE;
+  const std::string reported = line_of(source, line);
+  EXPECT_NE(reported.find("__LINE__"), std::string::npos) << "line " << line << ": " << reported;
+  const std::string spelled = "__LINE__}, \"" + text + '"';
+  if (source.find(spelled) != std::string::npos) {
+    EXPECT_NE(reported.find(spelled), std::string::npos) << "line " << line << ": " << reported;
+  }
+}
 
 std::string zeros(std::size_t n) { return std::string(n, '0'); }
 std::string ones(std::size_t n) { return std::string(n, '1'); }
@@ -147,7 +180,7 @@ class ManuToBitvecTest : public HostTest {
     EXPECT_EQ(error.text(), text);
     EXPECT_EQ(error.module(), "SETMAP");
     EXPECT_EQ(error.file(), MODEL_FILE);
-    EXPECT_GT(error.line(), 0);
+    expect_report_line(text, error.line());
     EXPECT_TRUE(streams.writes().empty());
   }
 };
@@ -933,7 +966,7 @@ TEST_F(ManuToBitvecTest, OtherFamiliesAreRejectedAtConstruction) {
     EXPECT_EQ(error.text(), "unknown family for HSSI MANU_TO_BITVEC");
     EXPECT_EQ(error.module(), "SETMAP");
     EXPECT_EQ(error.file(), MODEL_FILE);
-    EXPECT_GT(error.line(), 0);
+    expect_report_line(error.text(), error.line());
   }
 }
 

@@ -10,10 +10,13 @@
 #include "cdb_atom.h"
 #include "cga_interface.h"
 #include "dev_device.h"
+#include "setmap_bit_pattern.h"
 #include "zel_bool_vector_sys.h"
 #include "zel_enum_type.h"
 
 namespace {
+
+using namespace setmap_pattern;
 
 constexpr char FILE_NAME[] = "comp/setmap/setmap_korvan_hd_dpip_manu_to_bitvec.cpp";
 
@@ -32,165 +35,6 @@ constexpr bool listed(const T (&list)[N], T value) {
     if (item == value) return true;
   }
   return false;
-}
-
-// ---------------------------------------------------------------------------------------------
-// Bit patterns: the segments of an encoder's output and the helpers that place them.
-
-constexpr std::uint32_t text_length(const char* text) {
-  std::uint32_t length = 0;
-  while (text[length] != '\0') ++length;
-  return length;
-}
-
-constexpr bool is_bit_text(const char* text) {
-  for (const char* c = text; *c != '\0'; ++c) {
-    if (*c != '0' && *c != '1') return false;
-  }
-  return true;
-}
-
-// A bit of a user value; positions at or beyond a vector's size read as 0.
-bool user_bit(const ZEL_BOOL_VECTOR& user, std::uint32_t bit) { return bit < user.size() && user.test(bit); }
-bool user_bit(std::uint32_t number, std::uint32_t bit) { return bit < 32 && ((number >> bit) & 1u) != 0; }
-
-// Discards what output held: width zero bits.
-void start_output(ZEL_BOOL_VECTOR& output, std::uint32_t width) {
-  output.resize(0, false);
-  output.resize(width, false);
-}
-
-// A constant text form whose last character lands on bit at.
-void put_text(ZEL_BOOL_VECTOR& output, std::uint32_t at, const char* text) {
-  const std::uint32_t length = text_length(text);
-  for (std::uint32_t i = 0; i < length; ++i) output.assign_bit(at + i, text[length - 1 - i] == '1');
-}
-
-// Bits [hi:lo] of a user value onto output bits at upward, in the same order.
-template <class USER>
-void copy_field(ZEL_BOOL_VECTOR& output, std::uint32_t at, const USER& user, std::uint32_t hi, std::uint32_t lo) {
-  for (std::uint32_t bit = lo; bit <= hi; ++bit) output.assign_bit(at + (bit - lo), user_bit(user, bit));
-}
-
-enum class SEGMENT_KIND : std::uint8_t { NONE, TEXT, FIELD, NUMBER };
-
-// One segment of an output, placed from bit `at` upward: a constant text, bits [hi:lo] of the
-// user vector `user`, or bits [hi:lo] of the user number.
-struct SEGMENT {
-  SEGMENT_KIND kind;
-  std::uint32_t at;
-  const char* text;
-  std::uint32_t user;
-  std::uint32_t hi;
-  std::uint32_t lo;
-};
-
-constexpr SEGMENT text_at(std::uint32_t at, const char* text) { return SEGMENT{SEGMENT_KIND::TEXT, at, text, 0, 0, 0}; }
-constexpr SEGMENT field_at(std::uint32_t at, std::uint32_t user, std::uint32_t hi, std::uint32_t lo) {
-  return SEGMENT{SEGMENT_KIND::FIELD, at, nullptr, user, hi, lo};
-}
-constexpr SEGMENT number_at(std::uint32_t at, std::uint32_t hi, std::uint32_t lo) {
-  return SEGMENT{SEGMENT_KIND::NUMBER, at, nullptr, 0, hi, lo};
-}
-
-// Width of a mode whose output is an exact copy of user vector 0, with that vector's own width.
-constexpr std::uint32_t COPY = 0xFFFFFFFFu;
-constexpr std::size_t MAX_SEGMENTS = 5;
-
-// The output of one mode value: width zero bits with its segments placed on them, or a copy.
-struct MODE {
-  int value;
-  std::uint32_t width;
-  SEGMENT segments[MAX_SEGMENTS];
-};
-
-// The user values that segments read: up to five vectors, or one number.
-constexpr std::size_t MAX_USER_VECTORS = 5;
-struct INPUTS {
-  const ZEL_BOOL_VECTOR* vectors[MAX_USER_VECTORS];
-  std::uint32_t number;
-};
-
-INPUTS vectors_in(const ZEL_BOOL_VECTOR& a) { return INPUTS{{&a}, 0}; }
-INPUTS vectors_in(const ZEL_BOOL_VECTOR& a, const ZEL_BOOL_VECTOR& b) { return INPUTS{{&a, &b}, 0}; }
-INPUTS vectors_in(const ZEL_BOOL_VECTOR& a, const ZEL_BOOL_VECTOR& b, const ZEL_BOOL_VECTOR& c,
-                  const ZEL_BOOL_VECTOR& d, const ZEL_BOOL_VECTOR& e) {
-  return INPUTS{{&a, &b, &c, &d, &e}, 0};
-}
-INPUTS number_in(std::uint32_t number) { return INPUTS{{}, number}; }
-
-template <std::size_t N>
-const MODE* find_mode(const MODE (&modes)[N], int value) {
-  for (const MODE& mode : modes) {
-    if (mode.value == value) return &mode;
-  }
-  return nullptr;
-}
-
-void encode_mode(const MODE& mode, const INPUTS& inputs, ZEL_BOOL_VECTOR& output) {
-  if (mode.width == COPY) {
-    output = *inputs.vectors[0];
-    return;
-  }
-  start_output(output, mode.width);
-  for (const SEGMENT& segment : mode.segments) {
-    switch (segment.kind) {
-      case SEGMENT_KIND::NONE:
-        break;
-      case SEGMENT_KIND::TEXT:
-        put_text(output, segment.at, segment.text);
-        break;
-      case SEGMENT_KIND::FIELD:
-        copy_field(output, segment.at, *inputs.vectors[segment.user], segment.hi, segment.lo);
-        break;
-      case SEGMENT_KIND::NUMBER:
-        copy_field(output, segment.at, inputs.number, segment.hi, segment.lo);
-        break;
-    }
-  }
-}
-
-// Compile-time checks of a mode table: distinct values, bit texts, every segment inside the width
-// and reading a user value that the encoder has.
-constexpr bool segment_fits(const SEGMENT& segment, std::uint32_t width, std::uint32_t vector_count) {
-  switch (segment.kind) {
-    case SEGMENT_KIND::NONE:
-      return true;
-    case SEGMENT_KIND::TEXT:
-      return is_bit_text(segment.text) && segment.at + text_length(segment.text) <= width;
-    case SEGMENT_KIND::FIELD:
-      return segment.user < vector_count && segment.lo <= segment.hi && segment.at + (segment.hi - segment.lo) < width;
-    case SEGMENT_KIND::NUMBER:
-      return segment.lo <= segment.hi && segment.hi < 32 && segment.at + (segment.hi - segment.lo) < width;
-  }
-  return false;
-}
-
-template <std::size_t N>
-constexpr bool modes_valid(const MODE (&modes)[N], std::uint32_t vector_count) {
-  for (std::size_t i = 0; i < N; ++i) {
-    for (std::size_t j = 0; j < i; ++j) {
-      if (modes[j].value == modes[i].value) return false;
-    }
-    for (const SEGMENT& segment : modes[i].segments) {
-      if (modes[i].width == COPY ? segment.kind != SEGMENT_KIND::NONE || vector_count == 0
-                                 : !segment_fits(segment, modes[i].width, vector_count)) {
-        return false;
-      }
-    }
-  }
-  return true;
-}
-
-// Every text placed at bit `at` is exactly `length` characters long.
-template <std::size_t N>
-constexpr bool texts_span(const MODE (&modes)[N], std::uint32_t at, std::uint32_t length) {
-  for (const MODE& mode : modes) {
-    for (const SEGMENT& segment : mode.segments) {
-      if (segment.kind == SEGMENT_KIND::TEXT && segment.at == at && text_length(segment.text) != length) return false;
-    }
-  }
-  return true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -501,10 +345,8 @@ static_assert(modes_valid(MODES, 1), "WA_CLK_SLIP_SPACING modes");
 
 void SETMAP_KORVAN_HD_DPIP_MANU_TO_BITVEC::compute_digi_8g_rx_wa_clk_slip_spacing(
     int value, const ZEL_BOOL_VECTOR& wa_clk_slip_spacing_data, ZEL_BOOL_VECTOR& output) const {
-  const MODE* mode = find_mode(wa_clk_slip_spacing::MODES, value);
-  if (mode == nullptr)
-    setmap_report(SETMAP_SITE{FILE_NAME, __LINE__}, "unknown ENUM on CDB_HD_PCS8G_DIGI_RX_WA_CLK_SLIP_SPACING");
-  encode_mode(*mode, vectors_in(wa_clk_slip_spacing_data), output);
+  encode_value(SETMAP_SITE{FILE_NAME, __LINE__}, "unknown ENUM on CDB_HD_PCS8G_DIGI_RX_WA_CLK_SLIP_SPACING",
+               wa_clk_slip_spacing::MODES, value, vectors_in(wa_clk_slip_spacing_data), output);
 }
 
 namespace {
@@ -522,10 +364,8 @@ static_assert(modes_valid(MODES, 1), "RUNLENGTH_CHECK modes");
 void SETMAP_KORVAN_HD_DPIP_MANU_TO_BITVEC::compute_digi_8g_rx_runlength_check(int value,
                                                                               const ZEL_BOOL_VECTOR& runlength_val,
                                                                               ZEL_BOOL_VECTOR& output) const {
-  const MODE* mode = find_mode(runlength_check::MODES, value);
-  if (mode == nullptr)
-    setmap_report(SETMAP_SITE{FILE_NAME, __LINE__}, "unknown ENUM on CDB_HD_PCS8G_DIGI_RX_RUNLENGTH_CHECK");
-  encode_mode(*mode, vectors_in(runlength_val), output);
+  encode_value(SETMAP_SITE{FILE_NAME, __LINE__}, "unknown ENUM on CDB_HD_PCS8G_DIGI_RX_RUNLENGTH_CHECK",
+               runlength_check::MODES, value, vectors_in(runlength_val), output);
 }
 
 namespace {
@@ -542,10 +382,8 @@ static_assert(modes_valid(MODES, 1), "FIXED_PAT_DET modes");
 void SETMAP_KORVAN_HD_DPIP_MANU_TO_BITVEC::compute_digi_8g_rx_fixed_pat_det(int value,
                                                                             const ZEL_BOOL_VECTOR& fixed_pat_num,
                                                                             ZEL_BOOL_VECTOR& output) const {
-  const MODE* mode = find_mode(fixed_pat_det::MODES, value);
-  if (mode == nullptr)
-    setmap_report(SETMAP_SITE{FILE_NAME, __LINE__}, "unknown ENUM on CDB_HD_PCS8G_DIGI_RX_FIXED_PAT_DET");
-  encode_mode(*mode, vectors_in(fixed_pat_num), output);
+  encode_value(SETMAP_SITE{FILE_NAME, __LINE__}, "unknown ENUM on CDB_HD_PCS8G_DIGI_RX_FIXED_PAT_DET",
+               fixed_pat_det::MODES, value, vectors_in(fixed_pat_num), output);
 }
 
 namespace {
@@ -565,11 +403,8 @@ static_assert(modes_valid(MODES, 1), "DW_ONE_OR_TWO_SYMBOL_BO modes");
 void SETMAP_KORVAN_HD_DPIP_MANU_TO_BITVEC::compute_digi_8g_rx_dw_one_or_two_symbol_bo(int value,
                                                                                       const ZEL_BOOL_VECTOR& bo_pattern,
                                                                                       ZEL_BOOL_VECTOR& output) const {
-  const MODE* mode = find_mode(dw_one_or_two_symbol_bo::MODES, value);
-  if (mode == nullptr) {
-    setmap_report(SETMAP_SITE{FILE_NAME, __LINE__}, "unknown ENUM on CDB_HD_PCS8G_DIGI_RX_DW_ONE_OR_TWO_SYMBOL_BO");
-  }
-  encode_mode(*mode, vectors_in(bo_pattern), output);
+  encode_value(SETMAP_SITE{FILE_NAME, __LINE__}, "unknown ENUM on CDB_HD_PCS8G_DIGI_RX_DW_ONE_OR_TWO_SYMBOL_BO",
+               dw_one_or_two_symbol_bo::MODES, value, vectors_in(bo_pattern), output);
 }
 
 // Receive and transmit CID_PATTERN: [8] = the value, [7:0] = CID_PATTERN_LEN[7:0].
@@ -587,19 +422,15 @@ static_assert(modes_valid(MODES, 1), "CID_PATTERN modes");
 void SETMAP_KORVAN_HD_DPIP_MANU_TO_BITVEC::compute_digi_8g_rx_cid_pattern(int value,
                                                                           const ZEL_BOOL_VECTOR& cid_pattern_len,
                                                                           ZEL_BOOL_VECTOR& output) const {
-  const MODE* mode = find_mode(cid_pattern::MODES, value);
-  if (mode == nullptr)
-    setmap_report(SETMAP_SITE{FILE_NAME, __LINE__}, "unknown ENUM on CDB_HD_PCS8G_DIGI_RX_CID_PATTERN");
-  encode_mode(*mode, vectors_in(cid_pattern_len), output);
+  encode_value(SETMAP_SITE{FILE_NAME, __LINE__}, "unknown ENUM on CDB_HD_PCS8G_DIGI_RX_CID_PATTERN", cid_pattern::MODES,
+               value, vectors_in(cid_pattern_len), output);
 }
 
 void SETMAP_KORVAN_HD_DPIP_MANU_TO_BITVEC::compute_digi_8g_tx_cid_pattern(int value,
                                                                           const ZEL_BOOL_VECTOR& cid_pattern_len,
                                                                           ZEL_BOOL_VECTOR& output) const {
-  const MODE* mode = find_mode(cid_pattern::MODES, value);
-  if (mode == nullptr)
-    setmap_report(SETMAP_SITE{FILE_NAME, __LINE__}, "unknown ENUM on CDB_HD_PCS8G_DIGI_TX_CID_PATTERN");
-  encode_mode(*mode, vectors_in(cid_pattern_len), output);
+  encode_value(SETMAP_SITE{FILE_NAME, __LINE__}, "unknown ENUM on CDB_HD_PCS8G_DIGI_TX_CID_PATTERN", cid_pattern::MODES,
+               value, vectors_in(cid_pattern_len), output);
 }
 
 namespace {
@@ -618,9 +449,8 @@ static_assert(modes_valid(MODES, 2), "CDR_CTRL modes");
 void SETMAP_KORVAN_HD_DPIP_MANU_TO_BITVEC::compute_digi_8g_rx_cdr_ctrl(int value, const ZEL_BOOL_VECTOR& wait_cnt,
                                                                        const ZEL_BOOL_VECTOR& mask_cnt,
                                                                        ZEL_BOOL_VECTOR& output) const {
-  const MODE* mode = find_mode(cdr_ctrl::MODES, value);
-  if (mode == nullptr) setmap_report(SETMAP_SITE{FILE_NAME, __LINE__}, "unknown ENUM on CDB_HD_PCS8G_DIGI_RX_CDR_CTRL");
-  encode_mode(*mode, vectors_in(wait_cnt, mask_cnt), output);
+  encode_value(SETMAP_SITE{FILE_NAME, __LINE__}, "unknown ENUM on CDB_HD_PCS8G_DIGI_RX_CDR_CTRL", cdr_ctrl::MODES,
+               value, vectors_in(wait_cnt, mask_cnt), output);
 }
 
 // Mode bits [22:20], then n bits of BO_PATTERN at [9+n:10] and n bits of BO_PAD at [n-1:0].
@@ -645,10 +475,8 @@ static_assert(modes_valid(MODES, 2), "BYTE_ORDER modes");
 void SETMAP_KORVAN_HD_DPIP_MANU_TO_BITVEC::compute_digi_8g_rx_byte_order(int value, const ZEL_BOOL_VECTOR& bo_pattern,
                                                                          const ZEL_BOOL_VECTOR& bo_pad,
                                                                          ZEL_BOOL_VECTOR& output) const {
-  const MODE* mode = find_mode(byte_order::MODES, value);
-  if (mode == nullptr)
-    setmap_report(SETMAP_SITE{FILE_NAME, __LINE__}, "unknown ENUM on CDB_HD_PCS8G_DIGI_RX_BYTE_ORDER");
-  encode_mode(*mode, vectors_in(bo_pattern, bo_pad), output);
+  encode_value(SETMAP_SITE{FILE_NAME, __LINE__}, "unknown ENUM on CDB_HD_PCS8G_DIGI_RX_BYTE_ORDER", byte_order::MODES,
+               value, vectors_in(bo_pattern, bo_pad), output);
 }
 
 // Six fields: [37:30], [29:24], [23:16], [15:14], [13] and [12:0].
@@ -685,10 +513,8 @@ static_assert(modes_valid(MODES, 5), "WA_SYNC_SM_CTRL modes");
 void SETMAP_KORVAN_HD_DPIP_MANU_TO_BITVEC::compute_digi_8g_rx_wa_sm_ctrl(
     int value, const ZEL_BOOL_VECTOR& knumber, const ZEL_BOOL_VECTOR& enumber, const ZEL_BOOL_VECTOR& gnumber,
     const ZEL_BOOL_VECTOR& osnumber, const ZEL_BOOL_VECTOR& vnumber, ZEL_BOOL_VECTOR& output) const {
-  const MODE* mode = find_mode(wa_sm_ctrl::MODES, value);
-  if (mode == nullptr)
-    setmap_report(SETMAP_SITE{FILE_NAME, __LINE__}, "unknown ENUM on CDB_HD_PCS8G_DIGI_RX_WA_SYNC_SM_CTRL");
-  encode_mode(*mode, vectors_in(knumber, enumber, gnumber, osnumber, vnumber), output);
+  encode_value(SETMAP_SITE{FILE_NAME, __LINE__}, "unknown ENUM on CDB_HD_PCS8G_DIGI_RX_WA_SYNC_SM_CTRL",
+               wa_sm_ctrl::MODES, value, vectors_in(knumber, enumber, gnumber, osnumber, vnumber), output);
 }
 
 namespace {
@@ -706,10 +532,8 @@ static_assert(modes_valid(MODES, 1), "AUTO_SPEED_NEGO modes");
 void SETMAP_KORVAN_HD_DPIP_MANU_TO_BITVEC::compute_digi_8g_rx_auto_speed_nego(int value,
                                                                               const ZEL_BOOL_VECTOR& pma_done_count,
                                                                               ZEL_BOOL_VECTOR& output) const {
-  const MODE* mode = find_mode(auto_speed_nego::MODES, value);
-  if (mode == nullptr)
-    setmap_report(SETMAP_SITE{FILE_NAME, __LINE__}, "unknown ENUM on CDB_HD_PCS8G_DIGI_RX_AUTO_SPEED_NEGO");
-  encode_mode(*mode, vectors_in(pma_done_count), output);
+  encode_value(SETMAP_SITE{FILE_NAME, __LINE__}, "unknown ENUM on CDB_HD_PCS8G_DIGI_RX_AUTO_SPEED_NEGO",
+               auto_speed_nego::MODES, value, vectors_in(pma_done_count), output);
 }
 
 // A 3-bit code at [42:40] and a 40-bit pattern at [39:0]: fixed, or wa_pd_data[n-1:0].
@@ -764,9 +588,8 @@ static_assert(texts_span(MODES, 40, 3) && texts_span(MODES, 0, 40), "WA_PD codes
 
 void SETMAP_KORVAN_HD_DPIP_MANU_TO_BITVEC::compute_digi_8g_rx_wa_pd(int value, const ZEL_BOOL_VECTOR& wa_pd_data,
                                                                     ZEL_BOOL_VECTOR& output) const {
-  const MODE* mode = find_mode(wa_pd::MODES, value);
-  if (mode == nullptr) setmap_report(SETMAP_SITE{FILE_NAME, __LINE__}, "unknown ENUM on CDB_HD_PCS8G_DIGI_RX_WA_PD");
-  encode_mode(*mode, vectors_in(wa_pd_data), output);
+  encode_value(SETMAP_SITE{FILE_NAME, __LINE__}, "unknown ENUM on CDB_HD_PCS8G_DIGI_RX_WA_PD", wa_pd::MODES, value,
+               vectors_in(wa_pd_data), output);
 }
 
 // Fixed 68-bit patterns, and two values composed from the user patterns.
@@ -798,11 +621,19 @@ constexpr char COMPOSED_HEAD[] = "10";
 constexpr char COMPOSED_TAIL[] = "01111101011011011010010100";
 static_assert(text_length(COMPOSED_HEAD) + text_length(COMPOSED_TAIL) == 28, "40 bits left for the user patterns");
 
-const COMPOSED* find_composed(int value) {
+// The composed values: false for any other value.
+bool encode_composed(int value, const INPUTS& inputs, ZEL_BOOL_VECTOR& output) {
   for (const COMPOSED& composed : COMPOSED_MODES) {
-    if (composed.value == value) return &composed;
+    if (composed.value != value) continue;
+    SETMAP_STRING text(COMPOSED_HEAD);
+    text += inputs.vectors[0]->to_string();
+    text += inputs.vectors[1]->to_string();
+    text += COMPOSED_TAIL;
+    if (text.size() != WIDTH) setmap_report(SETMAP_SITE{FILE_NAME, __LINE__}, composed.size_error);
+    output = text.c_str();
+    return true;
   }
-  return nullptr;
+  return false;
 }
 }  // namespace rate_match
 }  // namespace
@@ -811,19 +642,8 @@ void SETMAP_KORVAN_HD_DPIP_MANU_TO_BITVEC::compute_digi_8g_rx_rate_match(int val
                                                                          const ZEL_BOOL_VECTOR& clkcmp_pattern_p,
                                                                          const ZEL_BOOL_VECTOR& clkcmp_pattern_n,
                                                                          ZEL_BOOL_VECTOR& output) const {
-  if (const rate_match::COMPOSED* composed = rate_match::find_composed(value)) {
-    SETMAP_STRING text(rate_match::COMPOSED_HEAD);
-    text += clkcmp_pattern_p.to_string();
-    text += clkcmp_pattern_n.to_string();
-    text += rate_match::COMPOSED_TAIL;
-    if (text.size() != rate_match::WIDTH) setmap_report(SETMAP_SITE{FILE_NAME, __LINE__}, composed->size_error);
-    output = text.c_str();
-    return;
-  }
-  const MODE* mode = find_mode(rate_match::MODES, value);
-  if (mode == nullptr)
-    setmap_report(SETMAP_SITE{FILE_NAME, __LINE__}, "unknown ENUM on CDB_HD_PCS8G_DIGI_RX_RATE_MATCH");
-  encode_mode(*mode, vectors_in(clkcmp_pattern_p, clkcmp_pattern_n), output);
+  encode_value(SETMAP_SITE{FILE_NAME, __LINE__}, "unknown ENUM on CDB_HD_PCS8G_DIGI_RX_RATE_MATCH", rate_match::MODES,
+               value, vectors_in(clkcmp_pattern_p, clkcmp_pattern_n), output, &rate_match::encode_composed);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -844,10 +664,8 @@ static_assert(modes_valid(MODES, 1), "DISPCHK_RD_LEVEL modes");
 void SETMAP_KORVAN_HD_DPIP_MANU_TO_BITVEC::compute_pcs10g_rx_dispchk_rd_level(int value,
                                                                               const ZEL_BOOL_VECTOR& rd_level,
                                                                               ZEL_BOOL_VECTOR& output) const {
-  const MODE* mode = find_mode(dispchk_rd_level::MODES, value);
-  if (mode == nullptr)
-    setmap_report(SETMAP_SITE{FILE_NAME, __LINE__}, "unknown ENUM on CDB_HD_PCS10G_RX_CHNL_DISPCHK_RD_LEVEL");
-  encode_mode(*mode, vectors_in(rd_level), output);
+  encode_value(SETMAP_SITE{FILE_NAME, __LINE__}, "unknown ENUM on CDB_HD_PCS10G_RX_CHNL_DISPCHK_RD_LEVEL",
+               dispchk_rd_level::MODES, value, vectors_in(rd_level), output);
 }
 
 // The two forms of BLKSYNC_BITSLIP_WAIT_CNT: the user's 3 bits of a number, or the user's vector.
@@ -874,21 +692,15 @@ static_assert(modes_valid(BITS_MODES, 1), "BLKSYNC_BITSLIP_WAIT_CNT modes of the
 void SETMAP_KORVAN_HD_DPIP_MANU_TO_BITVEC::compute_pcs10g_rx_bitslip_wait_cnt_from_uint(int value,
                                                                                         std::uint32_t wait_cnt,
                                                                                         ZEL_BOOL_VECTOR& output) const {
-  const MODE* mode = find_mode(bitslip_wait_cnt::UINT_MODES, value);
-  if (mode == nullptr) {
-    setmap_report(SETMAP_SITE{FILE_NAME, __LINE__}, "unknown ENUM on CDB_HD_PCS10G_RX_CHNL_BLKSYNC_BITSLIP_WAIT_CNT");
-  }
-  encode_mode(*mode, number_in(wait_cnt), output);
+  encode_value(SETMAP_SITE{FILE_NAME, __LINE__}, "unknown ENUM on CDB_HD_PCS10G_RX_CHNL_BLKSYNC_BITSLIP_WAIT_CNT",
+               bitslip_wait_cnt::UINT_MODES, value, number_in(wait_cnt), output);
 }
 
 void SETMAP_KORVAN_HD_DPIP_MANU_TO_BITVEC::compute_pcs10g_rx_bitslip_wait_cnt(int value,
                                                                               const ZEL_BOOL_VECTOR& wait_cnt,
                                                                               ZEL_BOOL_VECTOR& output) const {
-  const MODE* mode = find_mode(bitslip_wait_cnt::BITS_MODES, value);
-  if (mode == nullptr) {
-    setmap_report(SETMAP_SITE{FILE_NAME, __LINE__}, "unknown ENUM on CDB_HD_PCS10G_RX_CHNL_BLKSYNC_BITSLIP_WAIT_CNT");
-  }
-  encode_mode(*mode, vectors_in(wait_cnt), output);
+  encode_value(SETMAP_SITE{FILE_NAME, __LINE__}, "unknown ENUM on CDB_HD_PCS10G_RX_CHNL_BLKSYNC_BITSLIP_WAIT_CNT",
+               bitslip_wait_cnt::BITS_MODES, value, vectors_in(wait_cnt), output);
 }
 
 namespace {
@@ -905,11 +717,8 @@ static_assert(modes_valid(MODES, 1) && text_length(DEFAULT_WINDOW) == 21, "BER_X
 void SETMAP_KORVAN_HD_DPIP_MANU_TO_BITVEC::compute_pcs10g_rx_ber_xus_timer_window(int value,
                                                                                   const ZEL_BOOL_VECTOR& timer_window,
                                                                                   ZEL_BOOL_VECTOR& output) const {
-  const MODE* mode = find_mode(ber_xus_timer_window::MODES, value);
-  if (mode == nullptr) {
-    setmap_report(SETMAP_SITE{FILE_NAME, __LINE__}, "unknown ENUM on CDB_HD_PCS10G_RX_CHNL_BER_XUS_TIMER_WINDOW");
-  }
-  encode_mode(*mode, vectors_in(timer_window), output);
+  encode_value(SETMAP_SITE{FILE_NAME, __LINE__}, "unknown ENUM on CDB_HD_PCS10G_RX_CHNL_BER_XUS_TIMER_WINDOW",
+               ber_xus_timer_window::MODES, value, vectors_in(timer_window), output);
 }
 
 // The user's seed, or one of the two fixed seeds of the transmit scrambler.
@@ -928,10 +737,8 @@ static_assert(modes_valid(MODES, 1) && texts_span(MODES, 0, 58), "SCRM_SEED mode
 
 void SETMAP_KORVAN_HD_DPIP_MANU_TO_BITVEC::compute_pcs10g_tx_scrm_seed(int value, const ZEL_BOOL_VECTOR& seed,
                                                                        ZEL_BOOL_VECTOR& output) const {
-  const MODE* mode = find_mode(scrm_seed::MODES, value);
-  if (mode == nullptr)
-    setmap_report(SETMAP_SITE{FILE_NAME, __LINE__}, "unknown ENUM on CDB_HD_PCS10G_TX_CHNL_SCRM_SEED");
-  encode_mode(*mode, vectors_in(seed), output);
+  encode_value(SETMAP_SITE{FILE_NAME, __LINE__}, "unknown ENUM on CDB_HD_PCS10G_TX_CHNL_SCRM_SEED", scrm_seed::MODES,
+               value, vectors_in(seed), output);
 }
 
 // Transmit FRMGEN and receive FRMSYNC MFRM_LENGTH: the user's 13 bits of a number, or fixed.
@@ -949,20 +756,14 @@ static_assert(modes_valid(MODES, 0), "MFRM_LENGTH modes");
 
 void SETMAP_KORVAN_HD_DPIP_MANU_TO_BITVEC::compute_pcs10g_tx_frmgen_mfrm_length(int value, std::uint32_t length,
                                                                                 ZEL_BOOL_VECTOR& output) const {
-  const MODE* mode = find_mode(mfrm_length::MODES, value);
-  if (mode == nullptr) {
-    setmap_report(SETMAP_SITE{FILE_NAME, __LINE__}, "unknown ENUM on CDB_HD_PCS10G_TX_CHNL_FRMGEN_MFRM_LENGTH");
-  }
-  encode_mode(*mode, number_in(length), output);
+  encode_value(SETMAP_SITE{FILE_NAME, __LINE__}, "unknown ENUM on CDB_HD_PCS10G_TX_CHNL_FRMGEN_MFRM_LENGTH",
+               mfrm_length::MODES, value, number_in(length), output);
 }
 
 void SETMAP_KORVAN_HD_DPIP_MANU_TO_BITVEC::compute_pcs10g_rx_frmsync_mfrm_length(int value, std::uint32_t length,
                                                                                  ZEL_BOOL_VECTOR& output) const {
-  const MODE* mode = find_mode(mfrm_length::MODES, value);
-  if (mode == nullptr) {
-    setmap_report(SETMAP_SITE{FILE_NAME, __LINE__}, "unknown ENUM on CDB_HD_PCS10G_RX_CHNL_FRMSYNC_MFRM_LENGTH");
-  }
-  encode_mode(*mode, number_in(length), output);
+  encode_value(SETMAP_SITE{FILE_NAME, __LINE__}, "unknown ENUM on CDB_HD_PCS10G_RX_CHNL_FRMSYNC_MFRM_LENGTH",
+               mfrm_length::MODES, value, number_in(length), output);
 }
 
 // ---------------------------------------------------------------------------------------------
