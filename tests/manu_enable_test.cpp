@@ -55,6 +55,16 @@ bool log_has_prefix(const std::string& prefix) {
   return std::any_of(log.begin(), log.end(), [&](const std::string& line) { return line.rfind(prefix, 0) == 0; });
 }
 
+// The call log from the read of cga_id on: the holder of that read ends right after the write that follows it.
+void expect_holder_ends_after_write(int cga_id, const std::string& write) {
+  const LOG& log = asmhost::call_log();
+  const auto read = std::find_if(log.begin(), log.end(), [&](const std::string& line) {
+    return line.rfind("get_enum_data", 0) == 0 && line.find(" " + std::to_string(cga_id) + " ") != std::string::npos;
+  });
+  ASSERT_NE(read, log.end());
+  EXPECT_EQ(LOG(read + 1, std::min(read + 3, log.end())), (LOG{write, "destruct ZEL_ENUM_BASE"}));
+}
+
 void expect_internal_error(const MSG_INTERNAL_ERROR_EXCEPTION& error, const std::string& text) {
   EXPECT_EQ(error.text(), text);
   EXPECT_EQ(error.module(), "SETMAP");
@@ -201,6 +211,16 @@ TEST_F(EnableTest, ConfigurationEnableUnderGidFamilyStillAsksForTheHardIpDriver)
     atom->add_sourceless_input(HIP_PORT, 0);
     expect_internal_error(error_of(*atom, CFG, 389, OWN_INDEX, 389), "oterm != NULL");
     EXPECT_EQ(writes_of(streams), LOG{"string 4 cfg_dis"});
+  }
+}
+
+TEST_F(EnableTest, OwnWriteIsMadeBeforeItsHolderEnds) {
+  asmhost::set_holder_log_enabled(true);
+  for (const int family : {8, 48}) {
+    SCOPED_TRACE(family);
+    host.set_family(family);
+    run(*pll, CFGUSR, 389, OWN_INDEX, 389);
+    expect_holder_ends_after_write(4898, "mux_select_cga_enum 4 usr_dis");
   }
 }
 
@@ -532,6 +552,16 @@ TEST_F(GatedTest, Pcs10gTypeOutsideItsTableIsReportedOnceTheGateOpens) {
                         "unknown arch_type for SETMAP_HD_PCS10G_MANU archgroup");
   EXPECT_FALSE(log_has_prefix("get_bitvec_data"));
   EXPECT_FALSE(log_has_prefix("get_enum_data"));
+}
+
+TEST_F(GatedTest, WritesAreMadeBeforeTheirHolderEnds) {
+  asmhost::set_holder_log_enabled(true);
+  run(atom, 3736, 398, 5, 399, 9);
+  expect_holder_ends_after_write(11792, "mux_select_cga_enum 5 skip_ctrl_2");
+  CDB_ATOM_NODE hip("hip0", 50);
+  hip.set_enum(12169, 1);
+  run(hip, 3921, 0, 3, 406, 8);
+  expect_holder_ends_after_write(12169, "mux_select 3 1");
 }
 
 TEST_F(GatedTest, QirnWritesItsModeForHardIpAtomsOnly) {

@@ -22,11 +22,16 @@ constexpr char FILE_NAME[] = "comp/setmap/setmap_korvan_hd_dpip_manu_to_bitvec.c
 
 using MODEL = SETMAP_KORVAN_HD_DPIP_MANU_TO_BITVEC;
 
-// The value of an enumeration setting read into a fresh holder made with -1; the holder is gone
-// once the value is taken. A failed read is the internal error failure.
+// An enumeration setting read into a fresh holder made with -1. A failed read is the internal error failure.
+SETMAP_ENUM_HOLDER read_enum(SETMAP_ENUM_HOLDER (*new_holder)(int initial, const char* file), CDB_ATOM_NODE* atom,
+                             int cga_id, const char* failure) {
+  return setmap_read_enum(new_holder, -1, atom, cga_id, failure, SETMAP_SITE{FILE_NAME, __LINE__});
+}
+
+// The value of such a read; the holder is gone once the value is taken.
 int read_enum_value(SETMAP_ENUM_HOLDER (*new_holder)(int initial, const char* file), CDB_ATOM_NODE* atom, int cga_id,
                     const char* failure) {
-  return setmap_read_enum(new_holder, -1, atom, cga_id, failure, SETMAP_SITE{FILE_NAME, __LINE__})->get_int_value();
+  return read_enum(new_holder, atom, cga_id, failure)->get_int_value();
 }
 
 template <class T, std::size_t N>
@@ -861,9 +866,10 @@ void SETMAP_RELATED_PCS_MODEL::process_enable(CDB_ATOM_NODE* atom, ASMDB_SETTING
   const bool enable_block = listed(ENABLE_BLOCK_TYPES, block_type);
 
   if (own_index != -1 && enable_block && atom_block_type == block_type) {
-    const int value =
-        read_enum_value(form.new_holder, atom, form.cga_id, "Failed to get enum data from COM_PCS_PLD_IF atom.");
-    mux_select_cga_enum(static_cast<unsigned long>(own_index), form.user_string(value), streams);
+    // The holder is released after the write.
+    const SETMAP_ENUM_HOLDER holder =
+        read_enum(form.new_holder, atom, form.cga_id, "Failed to get enum data from COM_PCS_PLD_IF atom.");
+    mux_select_cga_enum(static_cast<unsigned long>(own_index), form.user_string(holder->get_int_value()), streams);
   }
 
   // Decided apart from the own write: the descriptor's block type alone gates it.
@@ -989,15 +995,17 @@ void SETMAP_KORVAN_HD_DPIP_PCS10G_MANU::process_atom(CDB_ATOM_NODE* atom, ASMDB_
     vector_mux_select(static_cast<unsigned long>(index), bits, streams);
     return;
   }
-  const int value = read_enum_value(row->new_holder, atom, row->cga_id, "Failed to get enum data from 10g pcs atom.");
-  mux_select_cga_enum(static_cast<unsigned long>(index), row->user_string(value), streams);
+  const SETMAP_ENUM_HOLDER holder =
+      read_enum(row->new_holder, atom, row->cga_id, "Failed to get enum data from 10g pcs atom.");
+  mux_select_cga_enum(static_cast<unsigned long>(index), row->user_string(holder->get_int_value()), streams);
 }
 
 void SETMAP_KORVAN_HD_DPIP_QIRN_ENABLE_MANU::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
   const long index = ASM_MODEL::s_atom_asm_index;
   if (ASM_MODEL::s_atom_block_type != HARD_IP_ATOM_BLOCK_TYPE || index == -1) return;
-  const int mode = read_enum_value(&setmap_new_enum_holder<CDB_HD_KESPE3_HIP_GEN3_IN_QIRN_MODE_ENUM>, atom,
-                                   QIRN_MODE_SETTING, "Failed to get enum data from atom.");
+  const SETMAP_ENUM_HOLDER holder = read_enum(&setmap_new_enum_holder<CDB_HD_KESPE3_HIP_GEN3_IN_QIRN_MODE_ENUM>, atom,
+                                              QIRN_MODE_SETTING, "Failed to get enum data from atom.");
+  const int mode = holder->get_int_value();
   if (mode != 0 && mode != 1) setmap_report(SETMAP_SITE{FILE_NAME, __LINE__}, "Unexpected QIRN_MODE ");
   mux_select(static_cast<unsigned long>(index), static_cast<unsigned long>(mode), streams);
 }
