@@ -1,11 +1,12 @@
 // The shared algorithm of the clock and PLL models: one enumeration, time, integer or bool setting
 // of an atom turned into a register code or bit through the class's value tables.
 //
-// A class derives from SETMAP_CLOCK_MODEL and has: its type rows and SETMAP_CLOCK_CLASS in its
-// source file; its value tables as private SETMAP_CLOCK_TABLE members, each filled in the
-// constructor by one chained SETMAP_MAPPER expression and checked with setmap_clock_check_rows;
-// a private static TABLES array of setmap_clock_table rows (none for BOOL classes); and a
-// process_atom that calls the process_ function of its kind with a SETMAP_SITE of its own file.
+// A class derives from SETMAP_CLOCK_MODEL and has: in its source file its ROWS with
+// SETMAP_CLASS_ROWS and its SETMAP_CLOCK_CLASS TABLE; its value tables as private
+// SETMAP_CLOCK_TABLE members, each filled in the constructor by one chained SETMAP_MAPPER
+// expression and checked with setmap_clock_check_rows; a private static VALUE_TABLES array of
+// setmap_clock_table rows (none for BOOL classes); and a process_atom that calls the process_
+// function of its kind with a SETMAP_SITE of its own file.
 #pragma once
 
 #include <cstddef>

@@ -6,14 +6,13 @@ namespace {
 constexpr char FILE_NAME[] = "comp/setmap/setmap_korvan_hd_g3pcs_pipe_intf_bitvec_auto_generated_asm.cpp";
 
 // Arch-group type -> setting.
-constexpr SETMAP_BITVEC_ROW SETTINGS[] = {
+constexpr SETMAP_BITVEC_ROW ROWS[] = {
     {3707, 4008}, {3708, 4009}, {3709, 4010}, {3710, 4011}, {3711, 4012}, {3712, 4013}, {3713, 4014},
     {3714, 4015}, {3715, 4016}, {3720, 4017}, {3721, 4018}, {3722, 4019}, {3727, 4021}, {3728, 4020},
 };
-static_assert(setmap_types_rising(SETTINGS), "setting rows by rising type");
+SETMAP_CLASS_ROWS(SETMAP_HD_G3PCS_PIPE_INTF_BITVEC_TO_BITVEC, ROWS);
 
-constexpr SETMAP_BITVEC_TABLE TABLE = {"unknown arch_type for SETMAP_HD_G3PCS_PIPE_INTF_BITVEC_TO_BITVEC archgroup",
-                                       SETTINGS, std::size(SETTINGS)};
+constexpr SETMAP_BITVEC_TABLE TABLE = {UNKNOWN_TYPE_TEXT, ROWS, std::size(ROWS)};
 
 }  // namespace
 

@@ -7,7 +7,7 @@ namespace {
 constexpr char FILE_NAME[] = "comp/setmap/setmap_korvan_hd_g3pcs_pipe_intf_enum_auto_generated_asm.cpp";
 
 // Arch-group type -> setting and its enumeration.
-constexpr SETMAP_ENUM_STR_ROW SETTINGS[] = {
+constexpr SETMAP_ENUM_STR_ROW ROWS[] = {
     setmap_enum_row<CDB_HD_G3PCS_PIPE_INTF_PIPE_CLK_SEL_ENUM>(3691, 12394),
     setmap_enum_row<CDB_HD_G3PCS_PIPE_INTF_RATE_MATCH_PAD_INSERTION_ENUM>(3692, 8101),
     setmap_enum_row<CDB_HD_G3PCS_PIPE_INTF_IND_ERROR_REPORTING_ENUM>(3693, 8097),
@@ -34,13 +34,12 @@ constexpr SETMAP_ENUM_STR_ROW SETTINGS[] = {
     setmap_enum_row<CDB_FALSE_TRUE_ENUM>(3726, 8095),
     setmap_enum_row<CDB_FALSE_TRUE_ENUM>(3729, 8094),
 };
-static_assert(setmap_types_rising(SETTINGS), "setting rows by rising type");
+SETMAP_CLASS_ROWS(SETMAP_HD_G3PCS_PIPE_INTF_CGA_ENUM_TO_ENUM_STR, ROWS);
 
-constexpr auto USER_STRINGS = setmap_user_string_rows(SETTINGS);
+constexpr auto USER_STRINGS = setmap_user_string_rows(ROWS);
 
-constexpr SETMAP_ENUM_STR_TABLE TABLE = {
-    "unknown arch_type for SETMAP_HD_G3PCS_PIPE_INTF_CGA_ENUM_TO_ENUM_STR archgroup", SETTINGS, std::size(SETTINGS),
-    USER_STRINGS.data(), USER_STRINGS.size()};
+constexpr SETMAP_ENUM_STR_TABLE TABLE = {UNKNOWN_TYPE_TEXT, ROWS, std::size(ROWS), USER_STRINGS.data(),
+                                         USER_STRINGS.size()};
 
 }  // namespace
 

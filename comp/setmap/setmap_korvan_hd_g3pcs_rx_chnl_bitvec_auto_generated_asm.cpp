@@ -6,13 +6,12 @@ namespace {
 constexpr char FILE_NAME[] = "comp/setmap/setmap_korvan_hd_g3pcs_rx_chnl_bitvec_auto_generated_asm.cpp";
 
 // Arch-group type -> setting.
-constexpr SETMAP_BITVEC_ROW SETTINGS[] = {
+constexpr SETMAP_BITVEC_ROW ROWS[] = {
     {3671, 4002}, {3672, 4003}, {3673, 4004}, {3674, 4005}, {3676, 4006},
 };
-static_assert(setmap_types_rising(SETTINGS), "setting rows by rising type");
+SETMAP_CLASS_ROWS(SETMAP_HD_G3PCS_RX_CHNL_BITVEC_TO_BITVEC, ROWS);
 
-constexpr SETMAP_BITVEC_TABLE TABLE = {"unknown arch_type for SETMAP_HD_G3PCS_RX_CHNL_BITVEC_TO_BITVEC archgroup",
-                                       SETTINGS, std::size(SETTINGS)};
+constexpr SETMAP_BITVEC_TABLE TABLE = {UNKNOWN_TYPE_TEXT, ROWS, std::size(ROWS)};
 
 }  // namespace
 

@@ -6,7 +6,7 @@ namespace {
 constexpr char FILE_NAME[] = "comp/setmap/setmap_korvan_hd_g3pcs_tx_chnl_enum_auto_generated_asm.cpp";
 
 // Arch-group type -> setting and its enumeration.
-constexpr SETMAP_ENUM_STR_ROW SETTINGS[] = {
+constexpr SETMAP_ENUM_STR_ROW ROWS[] = {
     setmap_enum_row<CDB_HD_G3PCS_TX_CHNL_TX_CLK_SEL_ENUM>(3681, 12383),
     setmap_enum_row<CDB_HD_G3PCS_TX_CHNL_ENCODER_ENUM>(3682, 12384),
     setmap_enum_row<CDB_HD_G3PCS_TX_CHNL_SCRAMBLER_ENUM>(3683, 12385),
@@ -17,12 +17,12 @@ constexpr SETMAP_ENUM_STR_ROW SETTINGS[] = {
     setmap_enum_row<CDB_HD_G3PCS_TX_CHNL_TX_G3_DCBAL_ENUM>(3689, 12390),
     setmap_enum_row<CDB_HD_G3PCS_TX_CHNL_TX_GBOX_BYP_ENUM>(3690, 7783),
 };
-static_assert(setmap_types_rising(SETTINGS), "setting rows by rising type");
+SETMAP_CLASS_ROWS(SETMAP_HD_G3PCS_TX_CHNL_CGA_ENUM_TO_ENUM_STR, ROWS);
 
-constexpr auto USER_STRINGS = setmap_user_string_rows(SETTINGS);
+constexpr auto USER_STRINGS = setmap_user_string_rows(ROWS);
 
-constexpr SETMAP_ENUM_STR_TABLE TABLE = {"unknown arch_type for SETMAP_HD_G3PCS_TX_CHNL_CGA_ENUM_TO_ENUM_STR archgroup",
-                                         SETTINGS, std::size(SETTINGS), USER_STRINGS.data(), USER_STRINGS.size()};
+constexpr SETMAP_ENUM_STR_TABLE TABLE = {UNKNOWN_TYPE_TEXT, ROWS, std::size(ROWS), USER_STRINGS.data(),
+                                         USER_STRINGS.size()};
 
 }  // namespace
 

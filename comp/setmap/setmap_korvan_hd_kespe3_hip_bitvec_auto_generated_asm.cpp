@@ -7,7 +7,7 @@ namespace {
 constexpr char FILE_NAME[] = "comp/setmap/setmap_korvan_hd_kespe3_hip_bitvec_auto_generated_asm.cpp";
 
 // Arch-group type -> setting. Settings 3721-3902 follow the types in rising order; 3903-4001 do not.
-constexpr SETMAP_BITVEC_ROW SETTINGS[] = {
+constexpr SETMAP_BITVEC_ROW ROWS[] = {
     {3932, 3721}, {3954, 3722}, {3955, 3723}, {3965, 3724}, {3966, 3725}, {3967, 3726}, {3968, 3727}, {3969, 3728},
     {3970, 3729}, {3976, 3730}, {3992, 3731}, {3993, 3732}, {3994, 3733}, {3996, 3734}, {4000, 3735}, {4001, 3736},
     {4002, 3737}, {4006, 3738}, {4008, 3739}, {4009, 3740}, {4010, 3741}, {4025, 3742}, {4026, 3743}, {4027, 3744},
@@ -45,13 +45,12 @@ constexpr SETMAP_BITVEC_ROW SETTINGS[] = {
     {4409, 3972}, {4410, 3907}, {4411, 3922}, {4412, 3914}, {4413, 4000}, {4414, 3916}, {4415, 3933}, {4416, 3913},
     {4419, 3987},
 };
-static_assert(setmap_types_rising(SETTINGS), "setting rows by rising type");
-static_assert(std::size(SETTINGS) == 281, "one row per arch-group type of the class");
+SETMAP_CLASS_ROWS(SETMAP_HD_KESPE3_HIP_BITVEC_TO_BITVEC, ROWS);
 
 // Every setting from 3721 to 4001 is read by exactly one type.
 constexpr bool settings_cover_their_range() {
   bool seen[4001 - 3721 + 1] = {};
-  for (const SETMAP_BITVEC_ROW& row : SETTINGS) {
+  for (const SETMAP_BITVEC_ROW& row : ROWS) {
     if (row.cga_id < 3721 || row.cga_id > 4001 || seen[row.cga_id - 3721]) return false;
     seen[row.cga_id - 3721] = true;
   }
@@ -59,8 +58,7 @@ constexpr bool settings_cover_their_range() {
 }
 static_assert(settings_cover_their_range(), "settings 3721-4001, each once");
 
-constexpr SETMAP_BITVEC_TABLE TABLE = {"unknown arch_type for SETMAP_HD_KESPE3_HIP_BITVEC_TO_BITVEC archgroup",
-                                       SETTINGS, std::size(SETTINGS)};
+constexpr SETMAP_BITVEC_TABLE TABLE = {UNKNOWN_TYPE_TEXT, ROWS, std::size(ROWS)};
 
 }  // namespace
 

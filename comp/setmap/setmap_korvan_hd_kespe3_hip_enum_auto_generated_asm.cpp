@@ -7,7 +7,7 @@ namespace {
 constexpr char FILE_NAME[] = "comp/setmap/setmap_korvan_hd_kespe3_hip_enum_auto_generated_asm.cpp";
 
 // Arch-group type -> setting and its enumeration.
-constexpr SETMAP_ENUM_STR_ROW SETTINGS[] = {
+constexpr SETMAP_ENUM_STR_ROW ROWS[] = {
     setmap_enum_row<CDB_HD_KESPE3_HIP_BASE_COUNTER_SEL_ENUM>(3196, 12361),
     setmap_enum_row<CDB_HD_KESPE3_HIP_PCIE_SPEC_1P0_COMPLIANCE_ENUM>(3923, 11842),
     setmap_enum_row<CDB_HD_KESPE3_HIP_VC_ENABLE_ENUM>(3924, 11843),
@@ -249,14 +249,13 @@ constexpr SETMAP_ENUM_STR_ROW SETTINGS[] = {
     setmap_enum_row<CDB_HD_KESPE3_HIP_SEL_ENABLE_PCS_RX_FIFO_ERR_ENUM>(4442, 12367),
     setmap_enum_row<CDB_TRUE_FALSE_ENUM>(4443, 12368),
 };
-static_assert(setmap_types_rising(SETTINGS), "setting rows by rising type");
-static_assert(std::size(SETTINGS) == 240, "one row per arch-group type of the class");
+SETMAP_CLASS_ROWS(SETMAP_HD_KESPE3_HIP_CGA_ENUM_TO_ENUM_STR, ROWS);
 
-constexpr auto USER_STRINGS = setmap_user_string_rows(SETTINGS);
+constexpr auto USER_STRINGS = setmap_user_string_rows(ROWS);
 static_assert(USER_STRINGS.front().cga_id >= 11842 && USER_STRINGS.back().cga_id <= 12368, "settings 11842-12368");
 
-constexpr SETMAP_ENUM_STR_TABLE TABLE = {"unknown arch_type for SETMAP_HD_KESPE3_HIP_CGA_ENUM_TO_ENUM_STR archgroup",
-                                         SETTINGS, std::size(SETTINGS), USER_STRINGS.data(), USER_STRINGS.size()};
+constexpr SETMAP_ENUM_STR_TABLE TABLE = {UNKNOWN_TYPE_TEXT, ROWS, std::size(ROWS), USER_STRINGS.data(),
+                                         USER_STRINGS.size()};
 
 }  // namespace
 

@@ -7,7 +7,7 @@ namespace {
 constexpr char FILE_NAME[] = "comp/setmap/setmap_korvan_hd_pcs10g_rx_chnl_enum_auto_generated_asm.cpp";
 
 // Arch-group type -> setting and its enumeration.
-constexpr SETMAP_ENUM_STR_ROW SETTINGS[] = {
+constexpr SETMAP_ENUM_STR_ROW ROWS[] = {
     setmap_enum_row<CDB_HD_PCS10G_RX_CHNL_DIS_SIGNAL_OK_ENUM>(3738, 7580),
     setmap_remap_row<CDB_HD_PCS10G_RX_CHNL_GB_RX_WIDTH_ENUM>(3739, 7598, SETMAP_IDWIDTH),
     setmap_remap_row<CDB_HD_PCS10G_RX_CHNL_GB_RX_WIDTH_ENUM>(3740, 7599, SETMAP_ODWIDTH),
@@ -83,14 +83,13 @@ constexpr SETMAP_ENUM_STR_ROW SETTINGS[] = {
     setmap_enum_row<CDB_HD_PCS10G_RX_CHNL_FULL_FLAG_TYPE_ENUM>(3819, 7597),
     setmap_enum_row<CDB_HD_PCS10G_RX_CHNL_EMPTY_FLAG_TYPE_ENUM>(3820, 7582),
 };
-static_assert(setmap_types_rising(SETTINGS), "setting rows by rising type");
-static_assert(setmap_remaps_below(SETTINGS, SETMAP_WIDTH_REMAP_COUNT), "rows remap through the width maps");
+SETMAP_CLASS_ROWS(SETMAP_HD_PCS10G_RX_CHNL_CGA_ENUM_TO_ENUM_STR, ROWS);
+static_assert(setmap_remaps_below(ROWS, SETMAP_WIDTH_REMAP_COUNT), "rows remap through the width maps");
 
-constexpr auto USER_STRINGS = setmap_user_string_rows(SETTINGS);
+constexpr auto USER_STRINGS = setmap_user_string_rows(ROWS);
 
-constexpr SETMAP_ENUM_STR_TABLE TABLE = {
-    "unknown arch_type for SETMAP_HD_PCS10G_RX_CHNL_CGA_ENUM_TO_ENUM_STR archgroup", SETTINGS, std::size(SETTINGS),
-    USER_STRINGS.data(), USER_STRINGS.size()};
+constexpr SETMAP_ENUM_STR_TABLE TABLE = {UNKNOWN_TYPE_TEXT, ROWS, std::size(ROWS), USER_STRINGS.data(),
+                                         USER_STRINGS.size()};
 
 constexpr SETMAP_WIDTH_MISS_TEXTS WIDTH_MISS_TEXTS = {
     "Cannot find legal attribute setting in IDWIDTH to an CDB_HD_PCS10G_RX_CHNL_GB_RX_WIDTH_ENUM",

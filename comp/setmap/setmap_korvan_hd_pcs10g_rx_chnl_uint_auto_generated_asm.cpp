@@ -7,7 +7,7 @@ namespace {
 constexpr char FILE_NAME[] = "comp/setmap/setmap_korvan_hd_pcs10g_rx_chnl_uint_auto_generated_asm.cpp";
 
 // Arch-group type -> threshold setting, its map, and the text of a value that the map lacks.
-constexpr SETMAP_FIFO_ROW SETTINGS[] = {
+constexpr SETMAP_FIFO_ROW ROWS[] = {
     {3794, 547, SETMAP_FIFO_THRESHOLD::PEMPTY,
      "Cannot find legal attribute setting on CGA_UINT_HD_PCS10G_RX_CHNL_RXFIFO_PEMPTY"},
     {3795, 548, SETMAP_FIFO_THRESHOLD::PFULL,
@@ -17,11 +17,11 @@ constexpr SETMAP_FIFO_ROW SETTINGS[] = {
     {3797, 550, SETMAP_FIFO_THRESHOLD::EMPTY,
      "Cannot find legal attribute setting on CGA_UINT_HD_PCS10G_RX_CHNL_RXFIFO_EMPTY"},
 };
-static_assert(setmap_types_rising(SETTINGS), "setting rows by rising type");
-static_assert(setmap_fifo_texts_match(SETTINGS), "each setting reads the map of its own threshold");
+SETMAP_CLASS_ROWS(SETMAP_HD_PCS10G_RX_CHNL_CGA_UINT_TO_ENUM_STR, ROWS);
+static_assert(setmap_fifo_texts_match(ROWS), "each setting reads the map of its own threshold");
 
-constexpr SETMAP_FIFO_TABLE TABLE = {"unknown arch_type for SETMAP_HD_PCS10G_RX_CHNL_CGA_UINT_TO_ENUM_STR archgroup",
-                                     "Failed to get CGA_UINT data from 10G_RX atom.", SETTINGS, std::size(SETTINGS)};
+constexpr SETMAP_FIFO_TABLE TABLE = {UNKNOWN_TYPE_TEXT, "Failed to get CGA_UINT data from 10G_RX atom.", ROWS,
+                                     std::size(ROWS)};
 
 }  // namespace
 

@@ -6,15 +6,14 @@ namespace {
 constexpr char FILE_NAME[] = "comp/setmap/setmap_korvan_hd_pcs10g_tx_chnl_bitvec_auto_generated_asm.cpp";
 
 // Arch-group type -> setting.
-constexpr SETMAP_BITVEC_ROW SETTINGS[] = {
+constexpr SETMAP_BITVEC_ROW ROWS[] = {
     {3848, 3714},
     {3857, 3715},
     {3858, 3716},
 };
-static_assert(setmap_types_rising(SETTINGS), "setting rows by rising type");
+SETMAP_CLASS_ROWS(SETMAP_HD_PCS10G_TX_CHNL_BITVEC_TO_BITVEC, ROWS);
 
-constexpr SETMAP_BITVEC_TABLE TABLE = {"unknown arch_type for SETMAP_HD_PCS10G_TX_CHNL_BITVEC_TO_BITVEC archgroup",
-                                       SETTINGS, std::size(SETTINGS)};
+constexpr SETMAP_BITVEC_TABLE TABLE = {UNKNOWN_TYPE_TEXT, ROWS, std::size(ROWS)};
 
 }  // namespace
 

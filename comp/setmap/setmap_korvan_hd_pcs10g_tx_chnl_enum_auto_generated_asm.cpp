@@ -7,7 +7,7 @@ namespace {
 constexpr char FILE_NAME[] = "comp/setmap/setmap_korvan_hd_pcs10g_tx_chnl_enum_auto_generated_asm.cpp";
 
 // Arch-group type -> setting and its enumeration.
-constexpr SETMAP_ENUM_STR_ROW SETTINGS[] = {
+constexpr SETMAP_ENUM_STR_ROW ROWS[] = {
     setmap_enum_row<CDB_HD_PCS10G_TX_CHNL_MASTER_CLK_SEL_ENUM>(3821, 7672),
     setmap_enum_row<CDB_HD_PCS10G_TX_CHNL_WR_CLK_SEL_ENUM>(3822, 7699),
     setmap_enum_row<CDB_HD_PCS10G_TX_CHNL_WRFIFO_CLKEN_ENUM>(3823, 7700),
@@ -83,14 +83,13 @@ constexpr SETMAP_ENUM_STR_ROW SETTINGS[] = {
     setmap_enum_row<CDB_HD_PCS10G_TX_CHNL_FIFO_STOP_RD_ENUM>(3902, 7657),
     setmap_enum_row<CDB_HD_PCS10G_TX_CHNL_FULL_FLAG_TYPE_ENUM>(3903, 7665),
 };
-static_assert(setmap_types_rising(SETTINGS), "setting rows by rising type");
-static_assert(setmap_remaps_below(SETTINGS, SETMAP_WIDTH_REMAP_COUNT), "rows remap through the width maps");
+SETMAP_CLASS_ROWS(SETMAP_HD_PCS10G_TX_CHNL_CGA_ENUM_TO_ENUM_STR, ROWS);
+static_assert(setmap_remaps_below(ROWS, SETMAP_WIDTH_REMAP_COUNT), "rows remap through the width maps");
 
-constexpr auto USER_STRINGS = setmap_user_string_rows(SETTINGS);
+constexpr auto USER_STRINGS = setmap_user_string_rows(ROWS);
 
-constexpr SETMAP_ENUM_STR_TABLE TABLE = {
-    "unknown arch_type for SETMAP_HD_PCS10G_TX_CHNL_CGA_ENUM_TO_ENUM_STR archgroup", SETTINGS, std::size(SETTINGS),
-    USER_STRINGS.data(), USER_STRINGS.size()};
+constexpr SETMAP_ENUM_STR_TABLE TABLE = {UNKNOWN_TYPE_TEXT, ROWS, std::size(ROWS), USER_STRINGS.data(),
+                                         USER_STRINGS.size()};
 
 constexpr SETMAP_WIDTH_MISS_TEXTS WIDTH_MISS_TEXTS = {
     "Cannot find legal attribute setting in IDWIDTH to an CDB_HD_PCS10G_TX_CHNL_GB_TX_WIDTH_ENUM",

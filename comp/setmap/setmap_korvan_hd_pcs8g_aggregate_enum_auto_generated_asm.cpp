@@ -6,7 +6,7 @@ namespace {
 constexpr char FILE_NAME[] = "comp/setmap/setmap_korvan_hd_pcs8g_aggregate_enum_auto_generated_asm.cpp";
 
 // Arch-group type -> setting and its enumeration.
-constexpr SETMAP_ENUM_STR_ROW SETTINGS[] = {
+constexpr SETMAP_ENUM_STR_ROW ROWS[] = {
     setmap_enum_row<CDB_HD_PCS8G_AGGREGATE_DATA_AGG_BONDING_ENUM>(3905, 4754),
     setmap_enum_row<CDB_HD_PCS8G_AGGREGATE_PCS_DW_DATAPATH_ENUM>(3906, 4756),
     setmap_enum_row<CDB_HD_PCS8G_AGGREGATE_XAUI_SM_OPERATION_ENUM>(3907, 4752),
@@ -15,14 +15,12 @@ constexpr SETMAP_ENUM_STR_ROW SETTINGS[] = {
     setmap_enum_row<CDB_HD_PCS8G_AGGREGATE_REFCLKDIG_SEL_ENUM>(3910, 4758),
     setmap_enum_row<CDB_HD_PCS8G_AGGREGATE_AGG_PWDN_ENUM>(3911, 4759),
 };
-static_assert(std::size(SETTINGS) == 7, "one row per arch-group type");
-static_assert(setmap_types_rising(SETTINGS), "setting rows by rising type");
+SETMAP_CLASS_ROWS(SETMAP_HD_PCS8G_AGGREGATE_CGA_ENUM_TO_ENUM_STR, ROWS);
 
-constexpr auto USER_STRINGS = setmap_user_string_rows(SETTINGS);
+constexpr auto USER_STRINGS = setmap_user_string_rows(ROWS);
 
-constexpr SETMAP_ENUM_STR_TABLE TABLE = {
-    "unknown arch_type for SETMAP_HD_PCS8G_AGGREGATE_CGA_ENUM_TO_ENUM_STR archgroup", SETTINGS, std::size(SETTINGS),
-    USER_STRINGS.data(), USER_STRINGS.size()};
+constexpr SETMAP_ENUM_STR_TABLE TABLE = {UNKNOWN_TYPE_TEXT, ROWS, std::size(ROWS), USER_STRINGS.data(),
+                                         USER_STRINGS.size()};
 
 }  // namespace
 

@@ -6,7 +6,7 @@ namespace {
 constexpr char FILE_NAME[] = "comp/setmap/setmap_korvan_hd_pcs8g_digi_rx_enum_auto_generated_asm.cpp";
 
 // Arch-group type -> setting and its enumeration.
-constexpr SETMAP_ENUM_STR_ROW SETTINGS[] = {
+constexpr SETMAP_ENUM_STR_ROW ROWS[] = {
     setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_PCS_BYPASS_ENUM>(3577, 4763),
     setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_PMA_DW_ENUM>(3578, 4762),
     setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_PIPE_IF_ENABLE_ENUM>(3579, 4818),
@@ -76,13 +76,12 @@ constexpr SETMAP_ENUM_STR_ROW SETTINGS[] = {
     setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_TEST_BUS_SEL_ENUM>(3654, 4803),
     setmap_enum_row<CDB_HD_PCS8G_DIGI_RX_POLARITY_INVERSION_ENUM>(3655, 4764),
 };
-static_assert(std::size(SETTINGS) == 68, "one row per arch-group type");
-static_assert(setmap_types_rising(SETTINGS), "setting rows by rising type");
+SETMAP_CLASS_ROWS(SETMAP_HD_PCS8G_DIGI_RX_CGA_ENUM_TO_ENUM_STR, ROWS);
 
-constexpr auto USER_STRINGS = setmap_user_string_rows(SETTINGS);
+constexpr auto USER_STRINGS = setmap_user_string_rows(ROWS);
 
-constexpr SETMAP_ENUM_STR_TABLE TABLE = {"unknown arch_type for SETMAP_HD_PCS8G_DIGI_RX_CGA_ENUM_TO_ENUM_STR archgroup",
-                                         SETTINGS, std::size(SETTINGS), USER_STRINGS.data(), USER_STRINGS.size()};
+constexpr SETMAP_ENUM_STR_TABLE TABLE = {UNKNOWN_TYPE_TEXT, ROWS, std::size(ROWS), USER_STRINGS.data(),
+                                         USER_STRINGS.size()};
 
 }  // namespace
 

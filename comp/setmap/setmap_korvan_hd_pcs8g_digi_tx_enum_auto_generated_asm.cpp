@@ -6,7 +6,7 @@ namespace {
 constexpr char FILE_NAME[] = "comp/setmap/setmap_korvan_hd_pcs8g_digi_tx_enum_auto_generated_asm.cpp";
 
 // Arch-group type -> setting and its enumeration.
-constexpr SETMAP_ENUM_STR_ROW SETTINGS[] = {
+constexpr SETMAP_ENUM_STR_ROW ROWS[] = {
     setmap_enum_row<CDB_HD_PCS8G_DIGI_TX_PMA_DW_ENUM>(3541, 4845),
     setmap_enum_row<CDB_HD_PCS8G_DIGI_TX_PCS_BYPASS_ENUM>(3542, 4846),
     setmap_enum_row<CDB_HD_PCS8G_DIGI_TX_PHASE_COMPENSATION_FIFO_ENUM>(3543, 4847),
@@ -43,13 +43,12 @@ constexpr SETMAP_ENUM_STR_ROW SETTINGS[] = {
     setmap_enum_row<CDB_HD_PCS8G_DIGI_TX_PCFIFO_URST_ENUM>(3575, 4879),
     setmap_enum_row<CDB_HD_PCS8G_DIGI_TX_TXPCS_URST_ENUM>(3576, 4872),
 };
-static_assert(std::size(SETTINGS) == 35, "one row per arch-group type");
-static_assert(setmap_types_rising(SETTINGS), "setting rows by rising type");
+SETMAP_CLASS_ROWS(SETMAP_HD_PCS8G_DIGI_TX_CGA_ENUM_TO_ENUM_STR, ROWS);
 
-constexpr auto USER_STRINGS = setmap_user_string_rows(SETTINGS);
+constexpr auto USER_STRINGS = setmap_user_string_rows(ROWS);
 
-constexpr SETMAP_ENUM_STR_TABLE TABLE = {"unknown arch_type for SETMAP_HD_PCS8G_DIGI_TX_CGA_ENUM_TO_ENUM_STR archgroup",
-                                         SETTINGS, std::size(SETTINGS), USER_STRINGS.data(), USER_STRINGS.size()};
+constexpr SETMAP_ENUM_STR_TABLE TABLE = {UNKNOWN_TYPE_TEXT, ROWS, std::size(ROWS), USER_STRINGS.data(),
+                                         USER_STRINGS.size()};
 
 }  // namespace
 

@@ -6,7 +6,7 @@ namespace {
 constexpr char FILE_NAME[] = "comp/setmap/setmap_korvan_hd_pcs8g_pipe_interface_top_enum_auto_generated_asm.cpp";
 
 // Arch-group type -> setting and its enumeration.
-constexpr SETMAP_ENUM_STR_ROW SETTINGS[] = {
+constexpr SETMAP_ENUM_STR_ROW ROWS[] = {
     setmap_enum_row<CDB_HD_PCS8G_PIPE_INTERFACE_TOP_TX_PIPE_ENABLE_ENUM>(3529, 4917),
     setmap_enum_row<CDB_HD_PCS8G_PIPE_INTERFACE_TOP_RX_PIPE_ENABLE_ENUM>(3530, 4918),
     setmap_enum_row<CDB_HD_PCS8G_PIPE_INTERFACE_TOP_PIPE_BYTE_DE_SERIALIZER_EN_ENUM>(3531, 4919),
@@ -16,14 +16,12 @@ constexpr SETMAP_ENUM_STR_ROW SETTINGS[] = {
     setmap_enum_row<CDB_HD_PCS8G_PIPE_INTERFACE_TOP_IND_ERROR_REPORTING_ENUM>(3535, 4923),
     setmap_enum_row<CDB_HD_PCS8G_PIPE_INTERFACE_TOP_PHYSTATUS_RST_TOGGLE_ENUM>(3536, 4924),
 };
-static_assert(std::size(SETTINGS) == 8, "one row per arch-group type");
-static_assert(setmap_types_rising(SETTINGS), "setting rows by rising type");
+SETMAP_CLASS_ROWS(SETMAP_HD_PCS8G_PIPE_INTERFACE_TOP_CGA_ENUM_TO_ENUM_STR, ROWS);
 
-constexpr auto USER_STRINGS = setmap_user_string_rows(SETTINGS);
+constexpr auto USER_STRINGS = setmap_user_string_rows(ROWS);
 
-constexpr SETMAP_ENUM_STR_TABLE TABLE = {
-    "unknown arch_type for SETMAP_HD_PCS8G_PIPE_INTERFACE_TOP_CGA_ENUM_TO_ENUM_STR archgroup", SETTINGS,
-    std::size(SETTINGS), USER_STRINGS.data(), USER_STRINGS.size()};
+constexpr SETMAP_ENUM_STR_TABLE TABLE = {UNKNOWN_TYPE_TEXT, ROWS, std::size(ROWS), USER_STRINGS.data(),
+                                         USER_STRINGS.size()};
 
 }  // namespace
 

@@ -25,11 +25,12 @@ constexpr SETMAP_FAMILY_ENUM_STR_ROW ROWS[] = {
     {SETMAP_READ_WHEN::ALWAYS, setmap_enum_row<CDB_HD_SMRT_COM_PCS_PLD_IF_PLD_SIDE_RESERVED_SOURCE11_ENUM>(3524, 4914)},
     {SETMAP_READ_WHEN::ALWAYS, setmap_enum_row<CDB_HD_SMRT_COM_PCS_PLD_IF_USRMODE_SEL4RST_ENUM>(3527, 4913)},
 };
-constexpr auto DATA = setmap_family_enum_str_data<setmap_family_type_count(ROWS)>(ROWS);
-static_assert(DATA.side_settings.size() == 15, "one row per arch-group type");
+SETMAP_CLASS_ROWS(SETMAP_HD_SMRT_COM_PCS_PLD_IF_CGA_ENUM_TO_ENUM_STR, ROWS);
 
-constexpr SETMAP_FAMILY_ENUM_STR_TABLES TABLES =
-    DATA.tables("unknown arch_type for SETMAP_HD_SMRT_COM_PCS_PLD_IF_CGA_ENUM_TO_ENUM_STR archgroup");
+// The rows of each flag value, and their user strings.
+constexpr auto FLAG_ROWS = setmap_family_enum_str_data<setmap_row_types(ROWS)>(ROWS);
+
+constexpr SETMAP_FAMILY_ENUM_STR_TABLES TABLE = FLAG_ROWS.tables(UNKNOWN_TYPE_TEXT);
 
 }  // namespace
 
@@ -40,5 +41,5 @@ SETMAP_HD_SMRT_COM_PCS_PLD_IF_CGA_ENUM_TO_ENUM_STR::SETMAP_HD_SMRT_COM_PCS_PLD_I
 
 void SETMAP_HD_SMRT_COM_PCS_PLD_IF_CGA_ENUM_TO_ENUM_STR::process_atom(CDB_ATOM_NODE* atom,
                                                                       ASMDB_SETTING_STREAMS& streams) {
-  process_family_enum_str(atom, streams, TABLES, SETMAP_SITE{FILE_NAME, __LINE__});
+  process_family_enum_str(atom, streams, TABLE, SETMAP_SITE{FILE_NAME, __LINE__});
 }

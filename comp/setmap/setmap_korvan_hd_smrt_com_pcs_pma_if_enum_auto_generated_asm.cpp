@@ -6,7 +6,7 @@ namespace {
 constexpr char FILE_NAME[] = "comp/setmap/setmap_korvan_hd_smrt_com_pcs_pma_if_enum_auto_generated_asm.cpp";
 
 // Arch-group type -> setting and its enumeration.
-constexpr SETMAP_ENUM_STR_ROW SETTINGS[] = {
+constexpr SETMAP_ENUM_STR_ROW ROWS[] = {
     setmap_enum_row<CDB_HD_SMRT_COM_PCS_PMA_IF_PIPE_IF_G3PCS_ENUM>(3496, 4895),
     setmap_enum_row<CDB_HD_SMRT_COM_PCS_PMA_IF_BLOCK_SEL_ENUM>(3497, 4893),
     setmap_enum_row<CDB_HD_SMRT_COM_PCS_PMA_IF_FORCE_FREQDET_ENUM>(3498, 4884),
@@ -18,14 +18,12 @@ constexpr SETMAP_ENUM_STR_ROW SETTINGS[] = {
     setmap_enum_row<CDB_HD_SMRT_COM_PCS_PMA_IF_PMA_IF_DFT_EN_ENUM>(3505, 4896),
     setmap_enum_row<CDB_HD_SMRT_COM_PCS_PMA_IF_PMA_IF_DFT_VAL_ENUM>(3506, 4891),
 };
-static_assert(std::size(SETTINGS) == 10, "one row per arch-group type");
-static_assert(setmap_types_rising(SETTINGS), "setting rows by rising type");
+SETMAP_CLASS_ROWS(SETMAP_HD_SMRT_COM_PCS_PMA_IF_CGA_ENUM_TO_ENUM_STR, ROWS);
 
-constexpr auto USER_STRINGS = setmap_user_string_rows(SETTINGS);
+constexpr auto USER_STRINGS = setmap_user_string_rows(ROWS);
 
-constexpr SETMAP_ENUM_STR_TABLE TABLE = {
-    "unknown arch_type for SETMAP_HD_SMRT_COM_PCS_PMA_IF_CGA_ENUM_TO_ENUM_STR archgroup", SETTINGS, std::size(SETTINGS),
-    USER_STRINGS.data(), USER_STRINGS.size()};
+constexpr SETMAP_ENUM_STR_TABLE TABLE = {UNKNOWN_TYPE_TEXT, ROWS, std::size(ROWS), USER_STRINGS.data(),
+                                         USER_STRINGS.size()};
 
 }  // namespace
 

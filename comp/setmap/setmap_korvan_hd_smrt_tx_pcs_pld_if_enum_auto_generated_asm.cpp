@@ -10,11 +10,12 @@ constexpr SETMAP_FAMILY_ENUM_STR_ROW ROWS[] = {
     {SETMAP_READ_WHEN::SIDE_SETTINGS, setmap_enum_row<CDB_HD_SMRT_TX_PCS_PLD_IF_PLD_SIDE_DATA_SOURCE_ENUM>(3509, 5018)},
     {SETMAP_READ_WHEN::PLAIN_SETTINGS, setmap_enum_row<CDB_HD_SMRT_TX_PCS_PLD_IF_DATA_SOURCE_ENUM>(3509, 12627)},
 };
-constexpr auto DATA = setmap_family_enum_str_data<setmap_family_type_count(ROWS)>(ROWS);
-static_assert(DATA.side_settings.size() == 1, "one row per arch-group type");
+SETMAP_CLASS_ROWS(SETMAP_HD_SMRT_TX_PCS_PLD_IF_CGA_ENUM_TO_ENUM_STR, ROWS);
 
-constexpr SETMAP_FAMILY_ENUM_STR_TABLES TABLES =
-    DATA.tables("unknown arch_type for SETMAP_HD_SMRT_TX_PCS_PLD_IF_CGA_ENUM_TO_ENUM_STR archgroup");
+// The rows of each flag value, and their user strings.
+constexpr auto FLAG_ROWS = setmap_family_enum_str_data<setmap_row_types(ROWS)>(ROWS);
+
+constexpr SETMAP_FAMILY_ENUM_STR_TABLES TABLE = FLAG_ROWS.tables(UNKNOWN_TYPE_TEXT);
 
 }  // namespace
 
@@ -25,5 +26,5 @@ SETMAP_HD_SMRT_TX_PCS_PLD_IF_CGA_ENUM_TO_ENUM_STR::SETMAP_HD_SMRT_TX_PCS_PLD_IF_
 
 void SETMAP_HD_SMRT_TX_PCS_PLD_IF_CGA_ENUM_TO_ENUM_STR::process_atom(CDB_ATOM_NODE* atom,
                                                                      ASMDB_SETTING_STREAMS& streams) {
-  process_family_enum_str(atom, streams, TABLES, SETMAP_SITE{FILE_NAME, __LINE__});
+  process_family_enum_str(atom, streams, TABLE, SETMAP_SITE{FILE_NAME, __LINE__});
 }

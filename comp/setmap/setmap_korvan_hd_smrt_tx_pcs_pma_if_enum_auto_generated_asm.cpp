@@ -6,16 +6,13 @@ namespace {
 constexpr char FILE_NAME[] = "comp/setmap/setmap_korvan_hd_smrt_tx_pcs_pma_if_enum_auto_generated_asm.cpp";
 
 // Arch-group type -> setting and its enumeration.
-constexpr SETMAP_ENUM_STR_ROW SETTINGS[] = {
+constexpr SETMAP_ENUM_STR_ROW ROWS[] = {
     setmap_enum_row<CDB_HD_SMRT_TX_PCS_PMA_IF_BLOCK_SEL_ENUM>(3495, 5017),
 };
-static_assert(std::size(SETTINGS) == 1, "one row per arch-group type");
-static_assert(setmap_types_rising(SETTINGS), "setting rows by rising type");
+SETMAP_CLASS_ROWS(SETMAP_HD_SMRT_TX_PCS_PMA_IF_CGA_ENUM_TO_ENUM_STR, ROWS);
 
 // One row: its overload gives the user string, so there is no user-string table.
-constexpr SETMAP_ENUM_STR_TABLE TABLE = {
-    "unknown arch_type for SETMAP_HD_SMRT_TX_PCS_PMA_IF_CGA_ENUM_TO_ENUM_STR archgroup", SETTINGS, std::size(SETTINGS),
-    nullptr, 0};
+constexpr SETMAP_ENUM_STR_TABLE TABLE = {UNKNOWN_TYPE_TEXT, ROWS, std::size(ROWS), nullptr, 0};
 
 }  // namespace
 

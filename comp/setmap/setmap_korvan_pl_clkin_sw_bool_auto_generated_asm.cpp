@@ -5,15 +5,15 @@ namespace {
 
 constexpr char FILE_NAME[] = "comp/setmap/setmap_korvan_pl_clkin_sw_bool_auto_generated_asm.cpp";
 
-constexpr SETMAP_CLOCK_ROW TYPES[] = {
+// Arch-group type -> setting.
+constexpr SETMAP_CLOCK_ROW ROWS[] = {
     {3338, 497},
     {3339, 510},
     {3340, 516},
 };
-static_assert(setmap_types_rising(TYPES), "type rows by rising type");
+SETMAP_CLASS_ROWS(SETMAP_PL_CLKIN_SW_CGA_BOOL_TO_BCM_BIT, ROWS);
 
-constexpr SETMAP_CLOCK_CLASS<SETMAP_CLOCK_ROW> CLASS = {
-    "unknown arch_type for SETMAP_PL_CLKIN_SW_CGA_BOOL_TO_BCM_BIT archgroup", TYPES};
+constexpr SETMAP_CLOCK_CLASS<SETMAP_CLOCK_ROW> TABLE = {UNKNOWN_TYPE_TEXT, ROWS};
 
 }  // namespace
 
@@ -23,5 +23,5 @@ SETMAP_PL_CLKIN_SW_CGA_BOOL_TO_BCM_BIT::SETMAP_PL_CLKIN_SW_CGA_BOOL_TO_BCM_BIT(c
 SETMAP_PL_CLKIN_SW_CGA_BOOL_TO_BCM_BIT::~SETMAP_PL_CLKIN_SW_CGA_BOOL_TO_BCM_BIT() = default;
 
 void SETMAP_PL_CLKIN_SW_CGA_BOOL_TO_BCM_BIT::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
-  process_bool(atom, streams, CLASS, SETMAP_SITE{FILE_NAME, __LINE__});
+  process_bool(atom, streams, TABLE, SETMAP_SITE{FILE_NAME, __LINE__});
 }

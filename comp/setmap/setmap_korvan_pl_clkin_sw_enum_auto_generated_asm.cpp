@@ -5,20 +5,20 @@ namespace {
 
 constexpr char FILE_NAME[] = "comp/setmap/setmap_korvan_pl_clkin_sw_enum_auto_generated_asm.cpp";
 
-constexpr SETMAP_CLOCK_ENUM_ROW TYPES[] = {
+// Arch-group type -> setting and its enumeration.
+constexpr SETMAP_CLOCK_ENUM_ROW ROWS[] = {
     setmap_clock_enum_row<CDB_PLL_CLKIN_0_SRC_ENUM>(3336, 5024),
     setmap_clock_enum_row<CDB_PLL_CLKIN_1_SRC_ENUM>(3337, 5025),
     setmap_clock_enum_row<CDB_PLL_SW_REFCLK_SRC_ENUM>(3342, 183),
     setmap_clock_enum_row<CDB_PLL_CLK_LOSS_EDGE_ENUM>(3343, 182),
 };
-static_assert(setmap_types_rising(TYPES), "type rows by rising type");
+SETMAP_CLASS_ROWS(SETMAP_PL_CLKIN_SW_CGA_ENUM_TO_BCM_REG, ROWS);
 
-constexpr SETMAP_CLOCK_CLASS<SETMAP_CLOCK_ENUM_ROW> CLASS = {
-    "unknown arch_type for SETMAP_PL_CLKIN_SW_CGA_ENUM_TO_BCM_REG archgroup", TYPES};
+constexpr SETMAP_CLOCK_CLASS<SETMAP_CLOCK_ENUM_ROW> TABLE = {UNKNOWN_TYPE_TEXT, ROWS};
 
 }  // namespace
 
-constexpr SETMAP_CLOCK_TABLE_ROW<int> SETMAP_PL_CLKIN_SW_CGA_ENUM_TO_BCM_REG::TABLES[] = {
+constexpr SETMAP_CLOCK_TABLE_ROW<int> SETMAP_PL_CLKIN_SW_CGA_ENUM_TO_BCM_REG::VALUE_TABLES[] = {
     setmap_clock_table<&SETMAP_PL_CLKIN_SW_CGA_ENUM_TO_BCM_REG::m_cdb_pll_clkin_0_src_enum_to_int>(
         5024, "rslt_iter != m_cdb_pll_clkin_0_src_enum_to_int.end()"),
     setmap_clock_table<&SETMAP_PL_CLKIN_SW_CGA_ENUM_TO_BCM_REG::m_cdb_pll_clkin_1_src_enum_to_int>(
@@ -31,7 +31,7 @@ constexpr SETMAP_CLOCK_TABLE_ROW<int> SETMAP_PL_CLKIN_SW_CGA_ENUM_TO_BCM_REG::TA
 
 SETMAP_PL_CLKIN_SW_CGA_ENUM_TO_BCM_REG::SETMAP_PL_CLKIN_SW_CGA_ENUM_TO_BCM_REG(const ASMDB_ARCH_GROUP_BASE* arch_group)
     : SETMAP_CLOCK_MODEL(arch_group) {
-  static_assert(setmap_clock_same_ids(TYPES, TABLES), "one table for the setting of each type");
+  static_assert(setmap_clock_same_ids(ROWS, VALUE_TABLES), "one table for the setting of each type");
   using CLKIN_0_SRC = CDB_PLL_CLKIN_0_SRC_ENUM;
   SETMAP_MAPPER<CLKIN_0_SRC, int>{&m_cdb_pll_clkin_0_src_enum_to_int}(CLKIN_0_SRC(0), 4)(CLKIN_0_SRC(1), 5)(
       CLKIN_0_SRC(2), 6)(CLKIN_0_SRC(3), 7)(CLKIN_0_SRC(4), 0)(CLKIN_0_SRC(5), 1)(CLKIN_0_SRC(6), 2)(CLKIN_0_SRC(7), 3)(
@@ -60,5 +60,5 @@ SETMAP_PL_CLKIN_SW_CGA_ENUM_TO_BCM_REG::SETMAP_PL_CLKIN_SW_CGA_ENUM_TO_BCM_REG(c
 SETMAP_PL_CLKIN_SW_CGA_ENUM_TO_BCM_REG::~SETMAP_PL_CLKIN_SW_CGA_ENUM_TO_BCM_REG() = default;
 
 void SETMAP_PL_CLKIN_SW_CGA_ENUM_TO_BCM_REG::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
-  process_enum(atom, streams, CLASS, TABLES, SETMAP_SITE{FILE_NAME, __LINE__});
+  process_enum(atom, streams, TABLE, VALUE_TABLES, SETMAP_SITE{FILE_NAME, __LINE__});
 }

@@ -5,14 +5,14 @@ namespace {
 
 constexpr char FILE_NAME[] = "comp/setmap/setmap_korvan_pl_extclk_bool_auto_generated_asm.cpp";
 
-constexpr SETMAP_CLOCK_ROW TYPES[] = {
+// Arch-group type -> setting.
+constexpr SETMAP_CLOCK_ROW ROWS[] = {
     {3411, 499},
     {3412, 509},
 };
-static_assert(setmap_types_rising(TYPES), "type rows by rising type");
+SETMAP_CLASS_ROWS(SETMAP_PL_EXTCLK_CGA_BOOL_TO_BCM_BIT, ROWS);
 
-constexpr SETMAP_CLOCK_CLASS<SETMAP_CLOCK_ROW> CLASS = {
-    "unknown arch_type for SETMAP_PL_EXTCLK_CGA_BOOL_TO_BCM_BIT archgroup", TYPES};
+constexpr SETMAP_CLOCK_CLASS<SETMAP_CLOCK_ROW> TABLE = {UNKNOWN_TYPE_TEXT, ROWS};
 
 }  // namespace
 
@@ -22,5 +22,5 @@ SETMAP_PL_EXTCLK_CGA_BOOL_TO_BCM_BIT::SETMAP_PL_EXTCLK_CGA_BOOL_TO_BCM_BIT(const
 SETMAP_PL_EXTCLK_CGA_BOOL_TO_BCM_BIT::~SETMAP_PL_EXTCLK_CGA_BOOL_TO_BCM_BIT() = default;
 
 void SETMAP_PL_EXTCLK_CGA_BOOL_TO_BCM_BIT::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
-  process_bool(atom, streams, CLASS, SETMAP_SITE{FILE_NAME, __LINE__});
+  process_bool(atom, streams, TABLE, SETMAP_SITE{FILE_NAME, __LINE__});
 }

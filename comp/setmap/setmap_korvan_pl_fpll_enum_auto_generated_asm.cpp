@@ -5,7 +5,8 @@ namespace {
 
 constexpr char FILE_NAME[] = "comp/setmap/setmap_korvan_pl_fpll_enum_auto_generated_asm.cpp";
 
-constexpr SETMAP_CLOCK_ENUM_ROW TYPES[] = {
+// Arch-group type -> setting and its enumeration.
+constexpr SETMAP_CLOCK_ENUM_ROW ROWS[] = {
     setmap_clock_enum_row<CDB_PLL_FBCLK_MUX_1_ENUM>(3346, 186),
     setmap_clock_enum_row<CDB_PLL_FBCLK_MUX_2_ENUM>(3347, 179),
     setmap_clock_enum_row<CDB_PLL_TCLK_SEL_ENUM>(3356, 3521),
@@ -15,14 +16,13 @@ constexpr SETMAP_CLOCK_ENUM_ROW TYPES[] = {
     setmap_clock_enum_row<CDB_VCCD0G_ATB_ENUM>(3399, 3522),
     setmap_clock_enum_row<CDB_VCCD1G_ATB_ENUM>(3401, 3523),
 };
-static_assert(setmap_types_rising(TYPES), "type rows by rising type");
+SETMAP_CLASS_ROWS(SETMAP_PL_FPLL_CGA_ENUM_TO_BCM_REG, ROWS);
 
-constexpr SETMAP_CLOCK_CLASS<SETMAP_CLOCK_ENUM_ROW> CLASS = {
-    "unknown arch_type for SETMAP_PL_FPLL_CGA_ENUM_TO_BCM_REG archgroup", TYPES};
+constexpr SETMAP_CLOCK_CLASS<SETMAP_CLOCK_ENUM_ROW> TABLE = {UNKNOWN_TYPE_TEXT, ROWS};
 
 }  // namespace
 
-constexpr SETMAP_CLOCK_TABLE_ROW<int> SETMAP_PL_FPLL_CGA_ENUM_TO_BCM_REG::TABLES[] = {
+constexpr SETMAP_CLOCK_TABLE_ROW<int> SETMAP_PL_FPLL_CGA_ENUM_TO_BCM_REG::VALUE_TABLES[] = {
     setmap_clock_table<&SETMAP_PL_FPLL_CGA_ENUM_TO_BCM_REG::m_cdb_pll_fbclk_mux_1_enum_to_int>(
         186, "rslt_iter != m_cdb_pll_fbclk_mux_1_enum_to_int.end()"),
     setmap_clock_table<&SETMAP_PL_FPLL_CGA_ENUM_TO_BCM_REG::m_cdb_pll_fbclk_mux_2_enum_to_int>(
@@ -43,7 +43,7 @@ constexpr SETMAP_CLOCK_TABLE_ROW<int> SETMAP_PL_FPLL_CGA_ENUM_TO_BCM_REG::TABLES
 
 SETMAP_PL_FPLL_CGA_ENUM_TO_BCM_REG::SETMAP_PL_FPLL_CGA_ENUM_TO_BCM_REG(const ASMDB_ARCH_GROUP_BASE* arch_group)
     : SETMAP_CLOCK_MODEL(arch_group) {
-  static_assert(setmap_clock_same_ids(TYPES, TABLES), "one table for the setting of each type");
+  static_assert(setmap_clock_same_ids(ROWS, VALUE_TABLES), "one table for the setting of each type");
   using FBCLK_MUX_1 = CDB_PLL_FBCLK_MUX_1_ENUM;
   SETMAP_MAPPER<FBCLK_MUX_1, int>{&m_cdb_pll_fbclk_mux_1_enum_to_int}(FBCLK_MUX_1(0), 0)(FBCLK_MUX_1(1), 1)(
       FBCLK_MUX_1(2), 2)(FBCLK_MUX_1(3), 3);
@@ -92,5 +92,5 @@ SETMAP_PL_FPLL_CGA_ENUM_TO_BCM_REG::SETMAP_PL_FPLL_CGA_ENUM_TO_BCM_REG(const ASM
 SETMAP_PL_FPLL_CGA_ENUM_TO_BCM_REG::~SETMAP_PL_FPLL_CGA_ENUM_TO_BCM_REG() = default;
 
 void SETMAP_PL_FPLL_CGA_ENUM_TO_BCM_REG::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
-  process_enum(atom, streams, CLASS, TABLES, SETMAP_SITE{FILE_NAME, __LINE__});
+  process_enum(atom, streams, TABLE, VALUE_TABLES, SETMAP_SITE{FILE_NAME, __LINE__});
 }

@@ -10,7 +10,7 @@ class SETMAP_PL_FPLL_CGA_ENUM_TO_BCM_REG : public SETMAP_CLOCK_MODEL {
   void process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) override;
 
  private:
-  static const SETMAP_CLOCK_TABLE_ROW<int> TABLES[];
+  static const SETMAP_CLOCK_TABLE_ROW<int> VALUE_TABLES[];
 
   SETMAP_CLOCK_TABLE<CDB_PLL_FBCLK_MUX_1_ENUM> m_cdb_pll_fbclk_mux_1_enum_to_int;
   SETMAP_CLOCK_TABLE<CDB_PLL_FBCLK_MUX_2_ENUM> m_cdb_pll_fbclk_mux_2_enum_to_int;

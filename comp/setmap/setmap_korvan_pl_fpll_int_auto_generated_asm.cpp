@@ -5,18 +5,18 @@ namespace {
 
 constexpr char FILE_NAME[] = "comp/setmap/setmap_korvan_pl_fpll_int_auto_generated_asm.cpp";
 
-constexpr SETMAP_CLOCK_ROW TYPES[] = {
+// Arch-group type -> setting.
+constexpr SETMAP_CLOCK_ROW ROWS[] = {
     {3368, 352}, {3382, 417}, {3385, 420}, {3388, 415}, {3389, 419}, {3394, 416},
     {3395, 418}, {3396, 414}, {3400, 421}, {3402, 422}, {3403, 413}, {3405, 423},
 };
-static_assert(setmap_types_rising(TYPES), "type rows by rising type");
+SETMAP_CLASS_ROWS(SETMAP_PL_FPLL_CGA_INT_TO_BCM_INT, ROWS);
 
-constexpr SETMAP_CLOCK_CLASS<SETMAP_CLOCK_ROW> CLASS = {
-    "unknown arch_type for SETMAP_PL_FPLL_CGA_INT_TO_BCM_INT archgroup", TYPES};
+constexpr SETMAP_CLOCK_CLASS<SETMAP_CLOCK_ROW> TABLE = {UNKNOWN_TYPE_TEXT, ROWS};
 
 }  // namespace
 
-constexpr SETMAP_CLOCK_TABLE_ROW<int> SETMAP_PL_FPLL_CGA_INT_TO_BCM_INT::TABLES[] = {
+constexpr SETMAP_CLOCK_TABLE_ROW<int> SETMAP_PL_FPLL_CGA_INT_TO_BCM_INT::VALUE_TABLES[] = {
     setmap_clock_table<&SETMAP_PL_FPLL_CGA_INT_TO_BCM_INT::m_cga_int_pll_vco_div_to_bcm_value>(
         352, "rslt_iter != m_cga_int_pll_vco_div_to_bcm_value.end()"),
     setmap_clock_table<&SETMAP_PL_FPLL_CGA_INT_TO_BCM_INT::m_cga_int_pll_fractional_carry_out_to_bcm_value>(
@@ -45,7 +45,7 @@ constexpr SETMAP_CLOCK_TABLE_ROW<int> SETMAP_PL_FPLL_CGA_INT_TO_BCM_INT::TABLES[
 
 SETMAP_PL_FPLL_CGA_INT_TO_BCM_INT::SETMAP_PL_FPLL_CGA_INT_TO_BCM_INT(const ASMDB_ARCH_GROUP_BASE* arch_group)
     : SETMAP_CLOCK_MODEL(arch_group) {
-  static_assert(setmap_clock_same_ids(TYPES, TABLES), "one table for the setting of each type");
+  static_assert(setmap_clock_same_ids(ROWS, VALUE_TABLES), "one table for the setting of each type");
   SETMAP_MAPPER<int, int>{&m_cga_int_pll_vco_div_to_bcm_value}(1, 1)(2, 0);
   setmap_clock_check_rows(m_cga_int_pll_vco_div_to_bcm_value, 2,
                           "Invalid mapping generated for m_cga_int_pll_vco_div_to_bcm_value",
@@ -108,5 +108,5 @@ SETMAP_PL_FPLL_CGA_INT_TO_BCM_INT::SETMAP_PL_FPLL_CGA_INT_TO_BCM_INT(const ASMDB
 SETMAP_PL_FPLL_CGA_INT_TO_BCM_INT::~SETMAP_PL_FPLL_CGA_INT_TO_BCM_INT() = default;
 
 void SETMAP_PL_FPLL_CGA_INT_TO_BCM_INT::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
-  process_int(atom, streams, CLASS, TABLES, SETMAP_SITE{FILE_NAME, __LINE__});
+  process_int(atom, streams, TABLE, VALUE_TABLES, SETMAP_SITE{FILE_NAME, __LINE__});
 }

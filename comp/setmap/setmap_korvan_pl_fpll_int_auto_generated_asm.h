@@ -10,7 +10,7 @@ class SETMAP_PL_FPLL_CGA_INT_TO_BCM_INT : public SETMAP_CLOCK_MODEL {
   void process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) override;
 
  private:
-  static const SETMAP_CLOCK_TABLE_ROW<int> TABLES[];
+  static const SETMAP_CLOCK_TABLE_ROW<int> VALUE_TABLES[];
 
   SETMAP_CLOCK_TABLE<int> m_cga_int_pll_vco_div_to_bcm_value;
   SETMAP_CLOCK_TABLE<int> m_cga_int_pll_fractional_carry_out_to_bcm_value;

@@ -5,17 +5,17 @@ namespace {
 
 constexpr char FILE_NAME[] = "comp/setmap/setmap_korvan_pl_fpll_time_auto_generated_asm.cpp";
 
-constexpr SETMAP_CLOCK_ROW TYPES[] = {
+// Arch-group type -> setting.
+constexpr SETMAP_CLOCK_ROW ROWS[] = {
     {3348, 20}, {3349, 14}, {3354, 11}, {3355, 10}, {3365, 15}, {3366, 12},
 };
-static_assert(setmap_types_rising(TYPES), "type rows by rising type");
+SETMAP_CLASS_ROWS(SETMAP_PL_FPLL_CGA_TIME_TO_BCM_REG, ROWS);
 
-constexpr SETMAP_CLOCK_CLASS<SETMAP_CLOCK_ROW> CLASS = {
-    "unknown arch_type for SETMAP_PL_FPLL_CGA_TIME_TO_BCM_REG archgroup", TYPES};
+constexpr SETMAP_CLOCK_CLASS<SETMAP_CLOCK_ROW> TABLE = {UNKNOWN_TYPE_TEXT, ROWS};
 
 }  // namespace
 
-constexpr SETMAP_CLOCK_TABLE_ROW<BIG_TIME> SETMAP_PL_FPLL_CGA_TIME_TO_BCM_REG::TABLES[] = {
+constexpr SETMAP_CLOCK_TABLE_ROW<BIG_TIME> SETMAP_PL_FPLL_CGA_TIME_TO_BCM_REG::VALUE_TABLES[] = {
     setmap_clock_table<&SETMAP_PL_FPLL_CGA_TIME_TO_BCM_REG::m_cga_time_pll_ref_buf_dly_to_bcm_value>(
         20, "rslt_iter != m_cga_time_pll_ref_buf_dly_to_bcm_value.end()"),
     setmap_clock_table<&SETMAP_PL_FPLL_CGA_TIME_TO_BCM_REG::m_cga_time_pll_ref_buf_dly_to_bcm_value>(
@@ -32,7 +32,7 @@ constexpr SETMAP_CLOCK_TABLE_ROW<BIG_TIME> SETMAP_PL_FPLL_CGA_TIME_TO_BCM_REG::T
 
 SETMAP_PL_FPLL_CGA_TIME_TO_BCM_REG::SETMAP_PL_FPLL_CGA_TIME_TO_BCM_REG(const ASMDB_ARCH_GROUP_BASE* arch_group)
     : SETMAP_CLOCK_MODEL(arch_group) {
-  static_assert(setmap_clock_same_ids(TYPES, TABLES), "one table for the setting of each type");
+  static_assert(setmap_clock_same_ids(ROWS, VALUE_TABLES), "one table for the setting of each type");
   SETMAP_MAPPER<BIG_TIME, int>{&m_cga_time_pll_ref_buf_dly_to_bcm_value}(setmap_clock_time("0 ps"), 0)(
       setmap_clock_time("1000 ps"), 1)(setmap_clock_time("2000 ps"), 2)(setmap_clock_time("3000 ps"), 3)(
       setmap_clock_time("4000 ps"), 4)(setmap_clock_time("5000 ps"), 5);
@@ -57,5 +57,5 @@ SETMAP_PL_FPLL_CGA_TIME_TO_BCM_REG::SETMAP_PL_FPLL_CGA_TIME_TO_BCM_REG(const ASM
 SETMAP_PL_FPLL_CGA_TIME_TO_BCM_REG::~SETMAP_PL_FPLL_CGA_TIME_TO_BCM_REG() = default;
 
 void SETMAP_PL_FPLL_CGA_TIME_TO_BCM_REG::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
-  process_time(atom, streams, CLASS, TABLES, SETMAP_SITE{FILE_NAME, __LINE__});
+  process_time(atom, streams, TABLE, VALUE_TABLES, SETMAP_SITE{FILE_NAME, __LINE__});
 }

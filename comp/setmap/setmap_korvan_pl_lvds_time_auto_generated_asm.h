@@ -10,7 +10,7 @@ class SETMAP_PL_LVDS_CGA_TIME_TO_BCM_REG : public SETMAP_CLOCK_MODEL {
   void process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) override;
 
  private:
-  static const SETMAP_CLOCK_TABLE_ROW<BIG_TIME> TABLES[];
+  static const SETMAP_CLOCK_TABLE_ROW<BIG_TIME> VALUE_TABLES[];
 
   SETMAP_CLOCK_TABLE<BIG_TIME> m_cga_time_pll_lvdsclk_fine_dly_to_bcm_value;
   SETMAP_CLOCK_TABLE<BIG_TIME> m_cga_time_pll_lvdsclk_coarse_dly_to_bcm_value;

@@ -56,6 +56,49 @@ constexpr bool setmap_types_rising(const ROW (&rows)[N]) {
   return true;
 }
 
+// The number of arch-group types that a class's rows serve: one row each.
+template <class ROW, std::size_t N>
+constexpr std::size_t setmap_row_types(const ROW (&)[N]) {
+  return N;
+}
+
+template <class ROW>
+constexpr int setmap_row_cga_id(const ROW& row) {
+  return row.cga_id;
+}
+
+// No setting is read by two rows.
+template <class ROW, std::size_t N>
+constexpr bool setmap_cga_ids_once(const ROW (&rows)[N]) {
+  for (std::size_t i = 0; i < N; ++i) {
+    for (std::size_t j = i + 1; j < N; ++j) {
+      if (setmap_row_cga_id(rows[i]) == setmap_row_cga_id(rows[j])) return false;
+    }
+  }
+  return true;
+}
+
+constexpr bool setmap_same_text(const char* a, const char* b) {
+  while (*a != '\0' && *a == *b) {
+    ++a;
+    ++b;
+  }
+  return *a == *b;
+}
+
+// What every class file has after its FILE_NAME and its ROWS (arch-group type -> setting): the
+// checks of the rows against the class list, and UNKNOWN_TYPE_TEXT, the internal error of a type
+// that the class does not serve. The class list's file of CLASS must be FILE_NAME, so the name
+// that makes the text is the file's own class.
+#define SETMAP_CLASS_ROWS(CLASS, ROWS)                                                                                \
+  static_assert(setmap_same_text(FILE_NAME, setmap_outcome_info(SETMAP_OUTCOME::CLASS).file),                         \
+                "the class list gives " #CLASS " this source file");                                                  \
+  static_assert(setmap_row_types(ROWS) == static_cast<std::size_t>(setmap_outcome_info(SETMAP_OUTCOME::CLASS).types), \
+                "a row for each arch-group type that the class list gives " #CLASS);                                  \
+  static_assert(setmap_types_rising(ROWS), "rows by rising type");                                                    \
+  static_assert(setmap_cga_ids_once(ROWS), "no setting read by two rows");                                            \
+  constexpr char UNKNOWN_TYPE_TEXT[] = "unknown arch_type for " #CLASS " archgroup"
+
 // The row of a type, or null.
 template <class ROW>
 const ROW* setmap_find_type(const ROW* rows, std::size_t count, int type) {

@@ -73,6 +73,29 @@ struct SETMAP_FAMILY_ENUM_STR_ROW {
 constexpr const SETMAP_ENUM_STR_ROW& setmap_setting_of(const SETMAP_ENUM_STR_ROW& row) { return row; }
 constexpr const SETMAP_ENUM_STR_ROW& setmap_setting_of(const SETMAP_FAMILY_ENUM_STR_ROW& row) { return row.setting; }
 
+// The checks of SETMAP_CLASS_ROWS for rows in which a type that the flag decides has its
+// side-settings row and then its plain one.
+constexpr int setmap_row_cga_id(const SETMAP_FAMILY_ENUM_STR_ROW& row) { return row.setting.cga_id; }
+
+template <std::size_t N>
+constexpr std::size_t setmap_row_types(const SETMAP_FAMILY_ENUM_STR_ROW (&rows)[N]) {
+  std::size_t types = 0;
+  for (const SETMAP_FAMILY_ENUM_STR_ROW& row : rows) types += row.when != SETMAP_READ_WHEN::PLAIN_SETTINGS;
+  return types;
+}
+
+template <std::size_t N>
+constexpr bool setmap_types_rising(const SETMAP_FAMILY_ENUM_STR_ROW (&rows)[N]) {
+  for (std::size_t i = 1; i < N; ++i) {
+    const bool second_half = rows[i].when == SETMAP_READ_WHEN::PLAIN_SETTINGS;
+    if (second_half ? rows[i - 1].setting.type != rows[i].setting.type
+                    : rows[i - 1].setting.type >= rows[i].setting.type) {
+      return false;
+    }
+  }
+  return true;
+}
+
 // The user-string table of a setting table, by rising cga_id; a repeated cga_id does not compile.
 template <class ROW, std::size_t N>
 constexpr std::array<SETMAP_USER_STRING_ROW, N> setmap_user_string_rows(const ROW (&rows)[N]) {
@@ -161,16 +184,10 @@ struct SETMAP_FAMILY_ENUM_STR_DATA {
   }
 };
 
-template <std::size_t N>
-constexpr std::size_t setmap_family_type_count(const SETMAP_FAMILY_ENUM_STR_ROW (&rows)[N]) {
-  std::size_t types = 0;
-  for (const SETMAP_FAMILY_ENUM_STR_ROW& row : rows) types += row.when != SETMAP_READ_WHEN::PLAIN_SETTINGS;
-  return types;
-}
-
 template <std::size_t TYPES, std::size_t N>
 constexpr SETMAP_FAMILY_ENUM_STR_DATA<TYPES, N> setmap_family_enum_str_data(
     const SETMAP_FAMILY_ENUM_STR_ROW (&rows)[N]) {
+  if (!setmap_types_rising(rows)) throw "rows by rising type";
   SETMAP_FAMILY_ENUM_STR_DATA<TYPES, N> data{{}, {}, setmap_user_string_rows(rows)};
   std::size_t side = 0;
   std::size_t plain = 0;
@@ -179,10 +196,6 @@ constexpr SETMAP_FAMILY_ENUM_STR_DATA<TYPES, N> setmap_family_enum_str_data(
     const bool second_half = row.when == SETMAP_READ_WHEN::PLAIN_SETTINGS;
     if (second_half != (i > 0 && rows[i - 1].when == SETMAP_READ_WHEN::SIDE_SETTINGS)) {
       throw "a side-settings row and its plain row go together";
-    }
-    if (second_half ? rows[i - 1].setting.type != row.setting.type
-                    : i > 0 && rows[i - 1].setting.type >= row.setting.type) {
-      throw "rows by rising type";
     }
     if (!second_half && side == TYPES) throw "more types than TYPES";
     if (row.when != SETMAP_READ_WHEN::PLAIN_SETTINGS) data.side_settings[side++] = row.setting;
