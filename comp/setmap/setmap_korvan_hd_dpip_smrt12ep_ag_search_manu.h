@@ -36,5 +36,5 @@ inline constexpr SETMAP_SEARCH_ROW SETMAP_MANU_SEARCH_ROWS[] = {
     {4477, 4477, SETMAP_OUTCOME::SETMAP_KORVAN_HD_DPIP_TORIN_ENABLE_MANU},
 };
 
-// A new object of an outcome of this search; null for a failed allocation or a model not built.
+// A new object of an outcome of this search; null for a failed allocation or another search's outcome.
 ASM_ARCH_GROUP* setmap_manu_search_create(SETMAP_OUTCOME outcome, const ASMDB_ARCH_GROUP_BASE* arch_group);

@@ -186,5 +186,5 @@ inline constexpr SETMAP_SEARCH_ROW SETMAP_TRANSCEIVER_SEARCH_ROWS[] = {
     {4420, 4443, SETMAP_OUTCOME::SETMAP_HD_KESPE3_HIP_CGA_ENUM_TO_ENUM_STR},
 };
 
-// A new object of an outcome of this search; null for a failed allocation or a model not built.
+// A new object of an outcome of this search; null for a failed allocation or another search's outcome.
 ASM_ARCH_GROUP* setmap_transceiver_search_create(SETMAP_OUTCOME outcome, const ASMDB_ARCH_GROUP_BASE* arch_group);

@@ -47,5 +47,5 @@ inline constexpr SETMAP_SEARCH_ROW SETMAP_CLOCK_SEARCH_ROWS[] = {
     {3441, 3441, SETMAP_OUTCOME::SETMAP_PL_DPADIV_CGA_INT_TO_BCM_INT},
 };
 
-// A new object of an outcome of this search; null for a failed allocation or a model not built.
+// A new object of an outcome of this search; null for a failed allocation or another search's outcome.
 ASM_ARCH_GROUP* setmap_clock_search_create(SETMAP_OUTCOME outcome, const ASMDB_ARCH_GROUP_BASE* arch_group);

@@ -86,18 +86,25 @@ constexpr bool setmap_same_text(const char* a, const char* b) {
   return *a == *b;
 }
 
-// What every class file has after its FILE_NAME and its ROWS (arch-group type -> setting): the
-// checks of the rows against the class list, and UNKNOWN_TYPE_TEXT, the internal error of a type
-// that the class does not serve. The class list's file of CLASS must be FILE_NAME, so the name
-// that makes the text is the file's own class.
-#define SETMAP_CLASS_ROWS(CLASS, ROWS)                                                                                \
+// The internal error of an arch-group type that class CLASS does not serve.
+#define SETMAP_UNKNOWN_TYPE_TEXT(CLASS) "unknown arch_type for " #CLASS " archgroup"
+
+// The checks of a class's rows (arch-group type -> setting) against the class list, in a source
+// file whose FILE_NAME is set. The class list's file of CLASS must be FILE_NAME, so that the class
+// named is the file's own.
+#define SETMAP_CHECK_ROWS(CLASS, ROWS)                                                                                \
   static_assert(setmap_same_text(FILE_NAME, setmap_outcome_info(SETMAP_OUTCOME::CLASS).file),                         \
                 "the class list gives " #CLASS " this source file");                                                  \
   static_assert(setmap_row_types(ROWS) == static_cast<std::size_t>(setmap_outcome_info(SETMAP_OUTCOME::CLASS).types), \
                 "a row for each arch-group type that the class list gives " #CLASS);                                  \
   static_assert(setmap_types_rising(ROWS), "rows by rising type");                                                    \
-  static_assert(setmap_cga_ids_once(ROWS), "no setting read by two rows");                                            \
-  constexpr char UNKNOWN_TYPE_TEXT[] = "unknown arch_type for " #CLASS " archgroup"
+  static_assert(setmap_cga_ids_once(ROWS), "no setting read by two rows")
+
+// What every generated class file has after its FILE_NAME and its ROWS: their checks, and
+// UNKNOWN_TYPE_TEXT made from the class's name.
+#define SETMAP_CLASS_ROWS(CLASS, ROWS) \
+  SETMAP_CHECK_ROWS(CLASS, ROWS);      \
+  constexpr char UNKNOWN_TYPE_TEXT[] = SETMAP_UNKNOWN_TYPE_TEXT(CLASS)
 
 // The row of a type, or null.
 template <class ROW>
