@@ -133,6 +133,33 @@ TEST_F(FactoryTest, EveryClassHasItsNumberOfTypes) {
   EXPECT_EQ(searches[SETMAP_SEARCH::MANU], std::make_pair(8, 38));
 }
 
+TEST_F(FactoryTest, EveryClassWithTypeRowsReportsAnotherTypeByItsOwnName) {
+  // Open every gate: an index, a family that the SMRT PLD-side and hand-written models accept, and
+  // a hard-IP atom of a hard-IP arch group at a current index.
+  host.set_family(48);
+  host.set_current_atom(3, 406);
+  CDB_ATOM_NODE atom("a0", 17);
+  const std::vector<SETMAP_OUTCOME> outcomes = row_outcomes();
+  for (const LISTED_CLASS& listed : CLASSES) {
+    // The gated hand-written models but the multi-setting one have no type rows or another text.
+    if (listed.search == SETMAP_SEARCH::MANU &&
+        listed.outcome != SETMAP_OUTCOME::SETMAP_KORVAN_HD_DPIP_MANU_TO_BITVEC) {
+      continue;
+    }
+    SCOPED_TRACE(listed.name);
+    int type = FIRST_TYPE;
+    while (outcomes[type - FIRST_TYPE] != listed.outcome) ++type;
+    ASMDB_ARCH_GROUP_BASE arch_group(type, 380);
+    arch_group.set_index(&atom, 3);
+    setmap_test::MODEL_PTR model = make_model(arch_group);
+    ASSERT_EQ(outcome_name(model.get()), listed.name);
+    arch_group.set_type(3157);
+    const MSG_INTERNAL_ERROR_EXCEPTION error = internal_error_of([&] { model->process_atom(&atom, streams); });
+    EXPECT_EQ(error.text(), "unknown arch_type for " + std::string(listed.name) + " archgroup");
+    EXPECT_EQ(error.file(), setmap_outcome_info(listed.outcome).file);
+  }
+}
+
 TEST_F(FactoryTest, EveryCallGivesANewObjectAndReadsOnlyTheType) {
   const ASMDB_ARCH_GROUP_BASE arch_group(3684, 380);
   asmhost::clear_call_log();

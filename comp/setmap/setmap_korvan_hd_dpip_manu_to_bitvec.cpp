@@ -259,6 +259,11 @@ constexpr PIPE_ROW PIPE_ROWS[] = {
 };
 static_assert(setmap_types_rising(PIPE_ROWS), "PIPE rows by rising type");
 
+// The class's two kinds of rows against the class list.
+SETMAP_CHECK_CLASS(SETMAP_KORVAN_HD_DPIP_MANU_TO_BITVEC, std::size(ENUM_ROWS) + std::size(PIPE_ROWS));
+constexpr int setmap_row_cga_id(const ENUM_ROW& row) { return row.enum_cga_id; }
+static_assert(setmap_cga_ids_once(ENUM_ROWS), "no mode setting read by two rows");
+
 // The user settings in call order; the first failed read stops with its own text.
 void read_user_values(const USER_FORM& form, CDB_ATOM_NODE* atom, USER_VALUES& users) {
   std::size_t vector = 0;
@@ -318,8 +323,7 @@ void SETMAP_KORVAN_HD_DPIP_MANU_TO_BITVEC::process_atom(CDB_ATOM_NODE* atom, ASM
   } else if (const ENUM_ROW* row = setmap_find_type(ENUM_ROWS, std::size(ENUM_ROWS), type)) {
     encode_atom(*this, *row, atom, output);
   } else {
-    setmap_report(SETMAP_SITE{FILE_NAME, __LINE__},
-                  "unknown arch_type for SETMAP_KORVAN_HD_DPIP_MANU_TO_BITVEC archgroup");
+    setmap_report(SETMAP_SITE{FILE_NAME, __LINE__}, SETMAP_UNKNOWN_TYPE_TEXT(SETMAP_KORVAN_HD_DPIP_MANU_TO_BITVEC));
   }
   vector_mux_select(static_cast<unsigned long>(index), output, streams);
 }
@@ -970,7 +974,7 @@ constexpr PCS10G_ROW PCS10G_ROWS[] = {
     pcs10g_enum_row<CDB_HD_PCS10G_SKIP_CTRL_ENUM>(3736, 11792),
     pcs10g_enum_row<CDB_HD_PCS10G_TEST_BUS_MODE_ENUM>(3737, 8632),
 };
-static_assert(setmap_types_rising(PCS10G_ROWS), "PCS10G rows by rising type");
+SETMAP_CHECK_ROWS(SETMAP_KORVAN_HD_DPIP_PCS10G_MANU, PCS10G_ROWS);
 
 constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE HARD_IP_ATOM_BLOCK_TYPE = 406;
 constexpr int QIRN_MODE_SETTING = 12169;

@@ -89,15 +89,19 @@ constexpr bool setmap_same_text(const char* a, const char* b) {
 // The internal error of an arch-group type that class CLASS does not serve.
 #define SETMAP_UNKNOWN_TYPE_TEXT(CLASS) "unknown arch_type for " #CLASS " archgroup"
 
-// The checks of a class's rows (arch-group type -> setting) against the class list, in a source
-// file whose FILE_NAME is set. The class list's file of CLASS must be FILE_NAME, so that the class
-// named is the file's own.
-#define SETMAP_CHECK_ROWS(CLASS, ROWS)                                                                                \
-  static_assert(setmap_same_text(FILE_NAME, setmap_outcome_info(SETMAP_OUTCOME::CLASS).file),                         \
-                "the class list gives " #CLASS " this source file");                                                  \
-  static_assert(setmap_row_types(ROWS) == static_cast<std::size_t>(setmap_outcome_info(SETMAP_OUTCOME::CLASS).types), \
-                "a row for each arch-group type that the class list gives " #CLASS);                                  \
-  static_assert(setmap_types_rising(ROWS), "rows by rising type");                                                    \
+// The class list's source file and number of arch-group types of class CLASS are this file's
+// FILE_NAME and TYPES; the file check makes sure that the class named is the file's own.
+#define SETMAP_CHECK_CLASS(CLASS, TYPES)                                                               \
+  static_assert(setmap_same_text(FILE_NAME, setmap_outcome_info(SETMAP_OUTCOME::CLASS).file),          \
+                "the class list gives " #CLASS " this source file");                                   \
+  static_assert((TYPES) == static_cast<std::size_t>(setmap_outcome_info(SETMAP_OUTCOME::CLASS).types), \
+                "a row for each arch-group type that the class list gives " #CLASS)
+
+// The checks of a class's rows (arch-group type -> setting): against the class list, by rising
+// type, and each setting read by one row.
+#define SETMAP_CHECK_ROWS(CLASS, ROWS)                             \
+  SETMAP_CHECK_CLASS(CLASS, setmap_row_types(ROWS));               \
+  static_assert(setmap_types_rising(ROWS), "rows by rising type"); \
   static_assert(setmap_cga_ids_once(ROWS), "no setting read by two rows")
 
 // What every generated class file has after its FILE_NAME and its ROWS: their checks, and
