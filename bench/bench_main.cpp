@@ -8,6 +8,10 @@
 #include <vector>
 
 #include "bench_ratio.h"
+#include "setmap_memory.h"
+
+// The floors make the library's strings and maps: counted as the library counts them.
+MEM_STL_MODULE_TRACKER("SETMAP_STL_ALLOCATOR", SETMAP_MODULE_NAME);
 
 namespace setmap_bench {
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -20,6 +21,7 @@
 #include "cga_interface.h"
 #include "mem_memory.h"
 #include "setmap.h"
+#include "setmap_memory.h"
 #include "zel_bool_vector_sys.h"
 #include "zel_enum.h"
 
@@ -73,7 +75,7 @@ class FLOOR_MODEL : public ASM_ARCH_GROUP {
   void write_value(long index, unsigned long value, ASMDB_SETTING_STREAMS& streams) {
     mux_select(static_cast<unsigned long>(index), value, streams);
   }
-  void write_string(long index, const char* text, ASMDB_SETTING_STREAMS& streams) {
+  void write_string(long index, const SETMAP_STRING& text, ASMDB_SETTING_STREAMS& streams) {
     mux_select_cga_enum(static_cast<unsigned long>(index), text, streams);
   }
   // Bits 0 to size-1, least significant first, as the one-bit writer takes them.
@@ -151,14 +153,21 @@ void clock_bool_floor(FLOOR_MODEL& model, CDB_ATOM_NODE* atom, ASMDB_SETTING_STR
   model.write_value(index, value ? 1 : 0, streams);
 }
 
-// An unsigned setting written as the string that a constructor-filled map gives it.
+// An unsigned setting written as the string that a constructor-filled map gives it: the cheapest
+// exact lookup, an array by value.
+constexpr const char* PEMPTY_TEXTS[] = {"pempty1", "pempty2", "pempty3", "pempty4", "pempty5",
+                                        "pempty6", "pempty7", "pempty8", "pempty9", "pempty10"};
+
 void uint_string_floor(FLOOR_MODEL& model, CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
   unsigned value = 0;
   model.type();
+  SETMAP_STRING text;
   const long index = model.resolved_index(atom);
   if (index == -1) return;
   ASM_MODEL::s_cga_interface->get_cga_uint_data(atom, model.cga_id(0), &value);
-  model.write_string(index, "pempty5", streams);
+  if (value < 1 || value > 10) throw std::runtime_error("no such threshold");
+  text = PEMPTY_TEXTS[value - 1];
+  model.write_string(index, text, streams);
 }
 
 // A reset-control enable: the setting's user string at the current-atom index when the current
@@ -171,7 +180,7 @@ void enable_floor(FLOOR_MODEL& model, CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS
   if (index != -1 && (block_type == 389 || block_type == 460) && ASM_MODEL::s_atom_block_type == block_type) {
     const std::unique_ptr<ZEL_ENUM_BASE> holder(new HOLDER(-1));
     ASM_MODEL::s_cga_interface->get_enum_data(atom, model.cga_id(0), holder.get());
-    model.write_string(index, astr_get_user_string(static_cast<E>(holder->get_int_value())), streams);
+    model.write_string(index, SETMAP_STRING(astr_get_user_string(static_cast<E>(holder->get_int_value()))), streams);
   }
   benchmark::DoNotOptimize(atom->is_channel_pll_atom());
 }
@@ -184,24 +193,61 @@ void qirn_floor(FLOOR_MODEL& model, CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& 
   model.write_value(index, static_cast<unsigned long>(read_enum(model, atom, 0)), streams);
 }
 
+// A fresh holder read from setting 0, its value's user string put into value; the holder lives until
+// after the write.
+template <class E>
+std::unique_ptr<ZEL_ENUM_BASE> read_user_string(FLOOR_MODEL& model, CDB_ATOM_NODE* atom, SETMAP_STRING& value) {
+  std::unique_ptr<ZEL_ENUM_BASE> holder(new HOLDER(-1));
+  ASM_MODEL::s_cga_interface->get_enum_data(atom, model.cga_id(0), holder.get());
+  value = astr_get_user_string(static_cast<E>(holder->get_int_value()));
+  return holder;
+}
+
+// The value string, the holder, the read, the user string into the value string, the write.
 template <class E>
 void enum_string_floor(FLOOR_MODEL& model, CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
   model.type();
+  SETMAP_STRING value;
   const long index = model.resolved_index(atom);
   if (index == -1) return;
-  const std::unique_ptr<ZEL_ENUM_BASE> holder(new HOLDER(-1));
-  ASM_MODEL::s_cga_interface->get_enum_data(atom, model.cga_id(0), holder.get());
-  model.write_string(index, astr_get_user_string(static_cast<E>(holder->get_int_value())), streams);
+  const std::unique_ptr<ZEL_ENUM_BASE> holder = read_user_string<E>(model, atom, value);
+  model.write_string(index, value, streams);
+}
+
+// The gearbox width keys and the IDWIDTH strings they map to.
+struct WIDTH_ROW {
+  const char* key;
+  const char* value;
+};
+constexpr WIDTH_ROW IDWIDTH_ROWS[] = {{"width_32", "idwidth_32"}, {"width_32_default", "idwidth_32_default"},
+                                      {"width_40", "idwidth_40"}, {"width_50", "idwidth_50"},
+                                      {"width_64", "idwidth_64"}, {"width_66", "idwidth_66"},
+                                      {"width_67", "idwidth_67"}};
+
+// As enum_string_floor, with the cheapest exact remap: the value string compared with each key in
+// turn, then given the mapped string.
+template <class E>
+void width_remap_floor(FLOOR_MODEL& model, CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
+  model.type();
+  SETMAP_STRING value;
+  const long index = model.resolved_index(atom);
+  if (index == -1) return;
+  const std::unique_ptr<ZEL_ENUM_BASE> holder = read_user_string<E>(model, atom, value);
+  const WIDTH_ROW* row = std::begin(IDWIDTH_ROWS);
+  while (row != std::end(IDWIDTH_ROWS) && value != row->key) ++row;
+  if (row == std::end(IDWIDTH_ROWS)) throw std::runtime_error("no such width");
+  value = row->value;
+  model.write_string(index, value, streams);
 }
 
 template <class E>
 void hard_ip_enum_floor(FLOOR_MODEL& model, CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
   model.type();
+  SETMAP_STRING value;
   const long index = model.hard_ip_index();
   if (index == -1) return;
-  const std::unique_ptr<ZEL_ENUM_BASE> holder(new HOLDER(-1));
-  ASM_MODEL::s_cga_interface->get_enum_data(atom, model.cga_id(0), holder.get());
-  model.write_string(index, astr_get_user_string(static_cast<E>(holder->get_int_value())), streams);
+  const std::unique_ptr<ZEL_ENUM_BASE> holder = read_user_string<E>(model, atom, value);
+  model.write_string(index, value, streams);
 }
 
 void hard_ip_bits_floor(FLOOR_MODEL& model, CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
@@ -301,7 +347,7 @@ const std::vector<FAMILY>& families() {
       family<&clock_int_floor>("clock_int", 3441, {int_setting(424, 4)}),
       family<&clock_bool_floor>("clock_bool", 3338, {bool_setting(497, true)}),
       family<&uint_string_floor>("fifo_threshold", 3836, {uint_setting(551, 5)}),
-      family<&enum_string_floor<CDB_HD_PCS10G_RX_CHNL_GB_RX_WIDTH_ENUM>>(
+      family<&width_remap_floor<CDB_HD_PCS10G_RX_CHNL_GB_RX_WIDTH_ENUM>>(
           "width_remap", 3739, {enum_setting(7598, 2)}, {{"CDB_HD_PCS10G_RX_CHNL_GB_RX_WIDTH_ENUM", 2, "width_40"}}),
       family<&qirn_floor<CDB_HD_KESPE3_HIP_GEN3_IN_QIRN_MODE_ENUM>>("enable_qirn", 3921, {enum_setting(12169, 1)}),
       family<&hard_ip_enum_floor<CDB_HD_KESPE3_HIP_BASE_COUNTER_SEL_ENUM>>("hard_ip_enum_string", 3196,
@@ -324,7 +370,7 @@ struct STAGE {
           atom.set_enum(setting.cga_id, static_cast<int>(setting.number));
           break;
         case KIND::TIME:
-          atom.set_time(setting.cga_id, BIG_TIME(setting.text, true));
+          atom.set_time(setting.cga_id, BIG_TIME(SETMAP_STRING(setting.text), true));
           break;
         case KIND::INT:
           atom.set_int(setting.cga_id, static_cast<int>(setting.number));

@@ -11,12 +11,11 @@
 
 inline constexpr char SETMAP_MODULE_NAME[] = "SETMAP";
 
-// The one tracker record of the library's strings and maps.
-inline constexpr MEM_TRACKER_THUNK SETMAP_STL_TRACKER = {"SETMAP_STL_ALLOCATOR", 0, __LINE__, SETMAP_MODULE_NAME};
-
+// The library's strings are the host's string; they and its maps use the host's tracked
+// allocator, under the library's record of its containers (defined once, in setmap.cpp).
 template <class T>
-using SETMAP_STL_ALLOCATOR = MEM_STL_ALLOCATOR<T, &SETMAP_STL_TRACKER>;
-using SETMAP_STRING = std::basic_string<char, std::char_traits<char>, SETMAP_STL_ALLOCATOR<char>>;
+using SETMAP_STL_ALLOCATOR = MEM_STL_ALLOCATOR<T>;
+using SETMAP_STRING = string;
 template <class K, class V, class COMPARE = std::less<K>>
 using SETMAP_MAP = std::map<K, V, COMPARE, SETMAP_STL_ALLOCATOR<std::pair<const K, V>>>;
 

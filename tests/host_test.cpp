@@ -1,7 +1,9 @@
 // The host stand-in's own behaviour that the other suites rely on.
 #include <algorithm>
 #include <cstdarg>
+#include <cstddef>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <new>
 #include <stdexcept>
@@ -11,6 +13,7 @@
 #include "asm_model.h"
 #include "astr_strings.h"
 #include "big_time.h"
+#include "cga_interface.h"
 #include "setmap_test_support.h"
 #include "zel_bool_vector_sys.h"
 #include "zel_enum_type.h"
@@ -228,6 +231,31 @@ const KIND_CASE KIND_CASES[] = {
      },
      "4000000000", "0"},
 };
+
+// The table slot of a virtual member: under the Itanium C++ ABI (also MinGW's), a pointer to a virtual
+// member holds 1 plus the slot's byte offset in the virtual table.
+template <class MEMBER>
+std::ptrdiff_t slot_of(MEMBER member) {
+  struct REPRESENTATION {
+    std::ptrdiff_t pointer;
+    std::ptrdiff_t adjustment;
+  };
+  static_assert(sizeof(REPRESENTATION) == sizeof(MEMBER), "a pointer to member is two words");
+  REPRESENTATION representation;
+  std::memcpy(&representation, &member, sizeof representation);
+  return (representation.pointer - 1) / static_cast<std::ptrdiff_t>(sizeof(void*));
+}
+
+// The six reads in the host's slot order: bit vector, bool, enumeration, int, time, unsigned.
+TEST(HostInterfaces, SettingReadsLieInTheHostsSlotOrder) {
+  const std::ptrdiff_t slots[] = {
+      slot_of(&CGA_INTERFACE::get_bitvec_data), slot_of(&CGA_INTERFACE::get_bool_data),
+      slot_of(&CGA_INTERFACE::get_enum_data),   slot_of(&CGA_INTERFACE::get_int_data),
+      slot_of(&CGA_INTERFACE::get_time_data),   slot_of(&CGA_INTERFACE::get_cga_uint_data),
+  };
+  EXPECT_TRUE(std::is_sorted(std::begin(slots), std::end(slots)));
+  EXPECT_EQ(std::adjacent_find(std::begin(slots), std::end(slots)), std::end(slots));
+}
 
 TEST_F(HostTest, SettingReaderAnswersOnlyForStoredKind) {
   for (const KIND_CASE& stored : KIND_CASES) {

@@ -1,5 +1,6 @@
 // The 10G PCS channel models: enumeration settings with the gearbox width remap, and the FIFO
 // thresholds written from unsigned settings.
+#include <new>
 #include <set>
 #include <string>
 #include <vector>
@@ -55,7 +56,18 @@ const WIDTH_SETTING WIDTH_SETTINGS[] = {
      "Cannot find legal attribute setting in ODWIDTH to an CDB_HD_PCS10G_TX_CHNL_GB_TX_WIDTH_ENUM", TX_ENUM_FILE},
 };
 
-TEST_F(Pcs10gTest, WidthUserStringsAreWrittenThroughTheirMapWithoutACopy) {
+// What a tracked string allocates when it receives one text and then another.
+long string_allocations(const char* first, const std::string& second) {
+  const long before = asmhost::mem_stats(SETMAP_MODULE_NAME).total_allocations;
+  SETMAP_STRING value;
+  value = first;
+  value = second.c_str();
+  return asmhost::mem_stats(SETMAP_MODULE_NAME).total_allocations - before;
+}
+
+// The user string goes into the call's value string, which becomes the mapped string and is written:
+// one holder and one tracked string per call, both freed when it returns.
+TEST_F(Pcs10gTest, WidthUserStringsAreWrittenThroughTheirMapAsTheValueString) {
   // The first and last keys, and the one that is another key with more after it.
   for (const WIDTH_SETTING& width : WIDTH_SETTINGS) {
     for (const char* key : {"width_32", "width_32_default", "width_67"}) {
@@ -64,15 +76,34 @@ TEST_F(Pcs10gTest, WidthUserStringsAreWrittenThroughTheirMapWithoutACopy) {
       asmhost::astr_set_user_string(width.enumeration, 4, key);
       atom.set_enum(width.cga_id, 4);
       setmap_test::MODEL_PTR model = model_for(width.type, 7);
-      const long allocations = asmhost::mem_stats(SETMAP_MODULE_NAME).total_allocations;
-      model->process_atom(&atom, streams);
       const std::string written = std::string(width.prefix) + (key + 6);
+      const long strings = string_allocations(key, written);
+      const asmhost::MEM_MODULE_STATS before = asmhost::mem_stats(SETMAP_MODULE_NAME);
+      model->process_atom(&atom, streams);
       EXPECT_EQ(asmhost::call_log(), (LOG{"get_type", "resolve_index p0 -> 7",
                                           "get_enum_data p0 " + std::to_string(width.cga_id) + " -> true",
                                           "mux_select_cga_enum 7 " + written}));
-      EXPECT_EQ(asmhost::mem_stats(SETMAP_MODULE_NAME).total_allocations, allocations + 1) << "the holder alone";
+      const asmhost::MEM_MODULE_STATS after = asmhost::mem_stats(SETMAP_MODULE_NAME);
+      EXPECT_EQ(after.total_allocations, before.total_allocations + 1 + strings) << "the holder and the string";
+      EXPECT_EQ(after.live_allocations, before.live_allocations);
     }
   }
+}
+
+// A value string that cannot grow leaves the call with std::bad_alloc after the read, writes nothing,
+// and frees the holder on the way out.
+TEST_F(Pcs10gTest, ValueStringThatCannotGrowLeavesTheCallAndFreesTheHolder) {
+  const std::string key = "width_32_default" + std::string(40, 'x');  // longer than any short-string buffer
+  asmhost::astr_set_user_string(RX_WIDTH_ENUM, 4, key);
+  atom.set_enum(7598, 4);
+  setmap_test::MODEL_PTR model = model_for(3739, 7);
+  const long live = asmhost::mem_stats(SETMAP_MODULE_NAME).live_allocations;
+  asmhost::mem_fail_class("SETMAP_STL_ALLOCATOR");
+  EXPECT_THROW(model->process_atom(&atom, streams), std::bad_alloc);
+  asmhost::mem_fail_class(nullptr);
+  EXPECT_EQ(asmhost::call_log().back(), "get_enum_data p0 7598 -> true");
+  EXPECT_TRUE(streams.writes().empty());
+  EXPECT_EQ(asmhost::mem_stats(SETMAP_MODULE_NAME).live_allocations, live);
 }
 
 TEST_F(Pcs10gTest, WidthUserStringThatIsNotExactlyAKeyStopsWithTheClassText) {

@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "asm_chip_model.h"
+#include "setmap_host_check.h"
 #include "setmap_korvan_hd_dpip_smrt12ep_ag_search_manu.h"
 #include "setmap_korvan_hd_dpip_smrt12ep_supported_arch_groups_search_auto_asm.h"
 #include "setmap_korvan_pl_ffpll_supported_arch_groups_search_auto_asm.h"
@@ -21,6 +22,13 @@ constexpr char FILE_NAME[] = "comp/setmap/setmap.cpp";
 
 // Registers the library with the host's memory tracker from load to unload.
 const MEM_INITIALIZER s_mem_initializer(SETMAP_MODULE_NAME);
+
+}  // namespace
+
+// The one tracker record of the library's strings and maps.
+MEM_STL_MODULE_TRACKER("SETMAP_STL_ALLOCATOR", SETMAP_MODULE_NAME);
+
+namespace {
 
 constexpr int FIRST_TYPE = 3156;
 constexpr int LAST_TYPE = 4477;

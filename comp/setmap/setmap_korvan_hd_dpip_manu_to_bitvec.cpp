@@ -873,7 +873,8 @@ void SETMAP_RELATED_PCS_MODEL::process_enable(CDB_ATOM_NODE* atom, ASMDB_SETTING
     // The holder is released after the write.
     const SETMAP_ENUM_HOLDER holder =
         read_enum(form.new_holder, atom, form.cga_id, "Failed to get enum data from COM_PCS_PLD_IF atom.");
-    mux_select_cga_enum(static_cast<unsigned long>(own_index), form.user_string(holder->get_int_value()), streams);
+    mux_select_cga_enum(static_cast<unsigned long>(own_index), SETMAP_STRING(form.user_string(holder->get_int_value())),
+                        streams);
   }
 
   // Decided apart from the own write: the descriptor's block type alone gates it.
@@ -881,7 +882,8 @@ void SETMAP_RELATED_PCS_MODEL::process_enable(CDB_ATOM_NODE* atom, ASMDB_SETTING
   if (m_index_from_pll_gid && form.pll_gid_message == nullptr) return;
   const long related_index = related_pcs_index(atom, form.pll_gid_message);
   if (related_index != -1) {
-    mux_select_cga_enum(static_cast<unsigned long>(related_index), form.user_string(form.related_value), streams);
+    mux_select_cga_enum(static_cast<unsigned long>(related_index), SETMAP_STRING(form.user_string(form.related_value)),
+                        streams);
   }
 }
 
@@ -1001,7 +1003,8 @@ void SETMAP_KORVAN_HD_DPIP_PCS10G_MANU::process_atom(CDB_ATOM_NODE* atom, ASMDB_
   }
   const SETMAP_ENUM_HOLDER holder =
       read_enum(row->new_holder, atom, row->cga_id, "Failed to get enum data from 10g pcs atom.");
-  mux_select_cga_enum(static_cast<unsigned long>(index), row->user_string(holder->get_int_value()), streams);
+  mux_select_cga_enum(static_cast<unsigned long>(index), SETMAP_STRING(row->user_string(holder->get_int_value())),
+                      streams);
 }
 
 void SETMAP_KORVAN_HD_DPIP_QIRN_ENABLE_MANU::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
@@ -1091,10 +1094,10 @@ SETMAP_KORVAN_HD_DPIP_PPMSEL_MANU::SETMAP_KORVAN_HD_DPIP_PPMSEL_MANU(const ASMDB
 
 SETMAP_KORVAN_HD_DPIP_PPMSEL_MANU::~SETMAP_KORVAN_HD_DPIP_PPMSEL_MANU() = default;
 
-const char* SETMAP_KORVAN_HD_DPIP_PPMSEL_MANU::get_ppmsel_user_string(CDB_ATOM_NODE* atom) const {
+SETMAP_STRING SETMAP_KORVAN_HD_DPIP_PPMSEL_MANU::get_ppmsel_user_string(CDB_ATOM_NODE* atom) const {
   const int value = read_enum_value(&setmap_new_enum_holder<CDB_HD_SMRT_COM_PCS_PMA_IF_PPMSEL_ENUM>, atom,
                                     PPMSEL_SETTING, "Failed to get enum data from atom.");
-  return setmap_user_string<CDB_HD_SMRT_COM_PCS_PMA_IF_PPMSEL_ENUM>(value);
+  return SETMAP_STRING(setmap_user_string<CDB_HD_SMRT_COM_PCS_PMA_IF_PPMSEL_ENUM>(value));
 }
 
 void SETMAP_KORVAN_HD_DPIP_PPMSEL_MANU::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
@@ -1105,7 +1108,7 @@ void SETMAP_KORVAN_HD_DPIP_PPMSEL_MANU::process_atom(CDB_ATOM_NODE* atom, ASMDB_
 
   if (!atom->is_att_atom()) return;
   if (!m_device_has_att) setmap_report(SETMAP_SITE{FILE_NAME, __LINE__}, "m_device_has_att");
-  const char* user_string = get_ppmsel_user_string(atom);
+  const SETMAP_STRING user_string = get_ppmsel_user_string(atom);
   m_gid_conversion_map_iter = m_gid_conversion_map.find(atom->get_location_index());
   if (m_gid_conversion_map_iter == m_gid_conversion_map.end()) {
     setmap_report(SETMAP_SITE{FILE_NAME, __LINE__}, "m_gid_conversion_map_iter != m_gid_conversion_map.end()");

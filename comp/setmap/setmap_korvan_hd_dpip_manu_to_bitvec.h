@@ -143,7 +143,7 @@ class SETMAP_KORVAN_HD_DPIP_PPMSEL_MANU : public SETMAP_MODEL {
 
   void process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) override;
   // The user string of the atom's PPM selection.
-  const char* get_ppmsel_user_string(CDB_ATOM_NODE* atom) const;
+  SETMAP_STRING get_ppmsel_user_string(CDB_ATOM_NODE* atom) const;
 
   // ATT site gid -> index of the block that belongs to it.
   using GID_CONVERSION_MAP = SETMAP_MAP<std::uint32_t, long>;

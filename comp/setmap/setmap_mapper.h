@@ -10,8 +10,7 @@
 
 // Key orders of the maps: std::less, that is numeric for int, unsigned and the netlist
 // enumerations, BIG_TIME::operator< for times, and byte-wise for SETMAP_STRING (its
-// char_traits<char> compares characters as unsigned char). A string map may compare through
-// std::less<> so that it is searched without a key string.
+// char_traits<char> compares characters as unsigned char).
 template <class K, class V, class COMPARE = std::less<K>>
 class SETMAP_MAPPER {
  public:

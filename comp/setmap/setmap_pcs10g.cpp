@@ -6,7 +6,7 @@
 
 SETMAP_PCS10G_WIDTH_MODEL::SETMAP_PCS10G_WIDTH_MODEL(const ASMDB_ARCH_GROUP_BASE* arch_group)
     : SETMAP_TRANSCEIVER_MODEL(arch_group) {
-  using MAPPER = SETMAP_MAPPER<SETMAP_STRING, SETMAP_STRING, std::less<>>;
+  using MAPPER = SETMAP_MAPPER<SETMAP_STRING, SETMAP_STRING>;
   MAPPER{&idwidth_map}("width_32", "idwidth_32")("width_32_default", "idwidth_32_default")("width_40", "idwidth_40")(
       "width_50", "idwidth_50")("width_64", "idwidth_64")("width_66", "idwidth_66")("width_67", "idwidth_67");
   MAPPER{&odwidth_map}("width_32", "odwidth_32")("width_32_default", "odwidth_32_default")("width_40", "odwidth_40")(
@@ -53,6 +53,7 @@ const SETMAP_PCS10G_FIFO_MODEL::THRESHOLD_MAP& SETMAP_PCS10G_FIFO_MODEL::map_of(
 void SETMAP_PCS10G_FIFO_MODEL::process_threshold(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams,
                                                  const SETMAP_FIFO_TABLE& table, const SETMAP_SITE& site) {
   const int type = m_arch_group->get_type();
+  SETMAP_STRING text;
   const long index = atom_index(atom, SETMAP_INDEX_FORM::RESOLVED);
   if (index == -1) return;
   const SETMAP_FIFO_ROW* row = setmap_find_type(table.rows, table.row_count, type);
@@ -64,5 +65,6 @@ void SETMAP_PCS10G_FIFO_MODEL::process_threshold(CDB_ATOM_NODE* atom, ASMDB_SETT
   const THRESHOLD_MAP& map = map_of(row->threshold);
   const auto found = map.find(value);
   if (found == map.end()) setmap_report(site, row->miss_text);
-  mux_select_cga_enum(static_cast<unsigned long>(index), found->second, streams);
+  text = found->second;
+  mux_select_cga_enum(static_cast<unsigned long>(index), text, streams);
 }

@@ -1,8 +1,6 @@
 // The enum-string and bit-vector algorithms of the generated transceiver models.
 #include "setmap_transceiver.h"
 
-#include <string_view>
-
 #include "cga_interface.h"
 #include "zel_bool_vector_sys.h"
 
@@ -33,6 +31,7 @@ void SETMAP_TRANSCEIVER_MODEL::process_enum_str(CDB_ATOM_NODE* atom, ASMDB_SETTI
                                                 const SETMAP_ENUM_STR_TABLE& table, SETMAP_INDEX_FORM form,
                                                 const SETMAP_SITE& site, const SETMAP_STRING_REMAP* remaps) {
   const int type = m_arch_group->get_type();
+  SETMAP_STRING value;
   const long index = atom_index(atom, form);
   if (index == -1) return;
   const SETMAP_ENUM_STR_ROW* row = setmap_find_type(table.rows, table.row_count, type);
@@ -46,15 +45,14 @@ void SETMAP_TRANSCEIVER_MODEL::process_enum_str(CDB_ATOM_NODE* atom, ASMDB_SETTI
     if (choice == nullptr) setmap_report(site, "Cannot get equivalent value for unknown cga");
     user_string = choice->user_string;
   }
-  const char* text = user_string(enum_value);
-  if (row->remap == SETMAP_NO_REMAP) {
-    mux_select_cga_enum(static_cast<unsigned long>(index), text, streams);
-    return;
+  value = user_string(enum_value);
+  if (row->remap != SETMAP_NO_REMAP) {
+    const SETMAP_STRING_REMAP& remap = remaps[row->remap];
+    const auto found = remap.map->find(value);
+    if (found == remap.map->end()) setmap_report(site, remap.miss_text);
+    value = found->second;
   }
-  const SETMAP_STRING_REMAP& remap = remaps[row->remap];
-  const auto found = remap.map->find(std::string_view(text));
-  if (found == remap.map->end()) setmap_report(site, remap.miss_text);
-  mux_select_cga_enum(static_cast<unsigned long>(index), found->second, streams);
+  mux_select_cga_enum(static_cast<unsigned long>(index), value, streams);
 }
 
 void SETMAP_TRANSCEIVER_MODEL::process_bitvec(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams,

@@ -47,8 +47,8 @@ constexpr bool setmap_remaps_below(const SETMAP_ENUM_STR_ROW (&rows)[N], int cou
   return true;
 }
 
-// A user string -> written string map; looked up by the user string itself, without a copy.
-using SETMAP_STRING_MAP = SETMAP_MAP<SETMAP_STRING, SETMAP_STRING, std::less<>>;
+// A user string -> written string map.
+using SETMAP_STRING_MAP = SETMAP_MAP<SETMAP_STRING, SETMAP_STRING>;
 
 // A map that some rows' user strings go through, and the text of a user string that it lacks.
 struct SETMAP_STRING_REMAP {

@@ -1,11 +1,10 @@
 // libassembler: the model framework that arch-group models derive from.
 #pragma once
 
-#include <string_view>
-
 #include "asmdb_setting.h"
 #include "asmhost_api.h"
 #include "dev_device.h"
+#include "mem_memory.h"
 
 class CDB_ATOM_NODE;
 class CDB_RE_NODE;
@@ -59,7 +58,7 @@ class ASMHOST_API ASM_ARCH_GROUP : public ASM_MODEL {
 
   void mux_select(unsigned long index, unsigned long value, ASMDB_SETTING_STREAMS& streams);
   void mux_select(unsigned long index, unsigned long bit, bool value, ASMDB_SETTING_STREAMS& streams);
-  void mux_select_cga_enum(unsigned long index, std::string_view value, ASMDB_SETTING_STREAMS& streams);
+  void mux_select_cga_enum(unsigned long index, const string& value, ASMDB_SETTING_STREAMS& streams);
 
   const ASMDB_ARCH_GROUP_BASE* m_arch_group;
 };

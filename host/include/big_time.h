@@ -5,13 +5,14 @@
 #include <string_view>
 
 #include "asmhost_api.h"
+#include "mem_memory.h"
 
 // A time in picoseconds, built from texts such as "600 ps".
 class ASMHOST_API BIG_TIME {
  public:
   BIG_TIME() = default;
   // flag is accepted for the host's signature; the text must be valid (see parse).
-  BIG_TIME(std::string_view text, bool flag);
+  BIG_TIME(const string& text, bool flag);
   BIG_TIME(const BIG_TIME&) = default;
   BIG_TIME& operator=(const BIG_TIME&) = default;
   ~BIG_TIME() = default;

@@ -31,35 +31,51 @@ ASMHOST_API void mem_stl_deallocate(void* storage, std::size_t size, const MEM_T
 ASMHOST_API void* operator new(std::size_t size, const MEM_TRACKER_THUNK* tracker, const char* file) noexcept;
 ASMHOST_API void operator delete(void* storage, const MEM_TRACKER_THUNK* tracker, const char* file) noexcept;
 
-template <class T, const MEM_TRACKER_THUNK* TRACKER>
+// The tracker record of a module's containers. Every module (shared library or executable) that
+// makes containers defines its own with MEM_STL_MODULE_TRACKER; the record is local to the module,
+// so MEM_STL_ALLOCATOR<T> is one type everywhere and a container's blocks are counted under the
+// module whose code makes them.
+#if defined(_WIN32)
+extern const MEM_TRACKER_THUNK mem_stl_module_tracker;
+#else
+extern __attribute__((visibility("hidden"))) const MEM_TRACKER_THUNK mem_stl_module_tracker;
+#endif
+
+#define MEM_STL_MODULE_TRACKER(class_name, module) \
+  extern const MEM_TRACKER_THUNK mem_stl_module_tracker = {class_name, 0, __LINE__, module}
+
+template <class T>
 class MEM_STL_ALLOCATOR {
  public:
   using value_type = T;
   template <class U>
   struct rebind {
-    using other = MEM_STL_ALLOCATOR<U, TRACKER>;
+    using other = MEM_STL_ALLOCATOR<U>;
   };
 
   MEM_STL_ALLOCATOR() noexcept = default;
   template <class U>
-  MEM_STL_ALLOCATOR(const MEM_STL_ALLOCATOR<U, TRACKER>&)
+  MEM_STL_ALLOCATOR(const MEM_STL_ALLOCATOR<U>&)
   noexcept {}
 
   T* allocate(std::size_t n) {
     if (n > std::numeric_limits<std::size_t>::max() / sizeof(T)) throw std::bad_array_new_length();
-    return static_cast<T*>(mem_stl_allocate(n * sizeof(T), TRACKER));
+    return static_cast<T*>(mem_stl_allocate(n * sizeof(T), &mem_stl_module_tracker));
   }
-  void deallocate(T* p, std::size_t n) noexcept { mem_stl_deallocate(p, n * sizeof(T), TRACKER); }
+  void deallocate(T* p, std::size_t n) noexcept { mem_stl_deallocate(p, n * sizeof(T), &mem_stl_module_tracker); }
 
   template <class U>
-  bool operator==(const MEM_STL_ALLOCATOR<U, TRACKER>&) const noexcept {
+  bool operator==(const MEM_STL_ALLOCATOR<U>&) const noexcept {
     return true;
   }
   template <class U>
-  bool operator!=(const MEM_STL_ALLOCATOR<U, TRACKER>&) const noexcept {
+  bool operator!=(const MEM_STL_ALLOCATOR<U>&) const noexcept {
     return false;
   }
 };
+
+// The host's string: every string that passes between the host and its modules.
+using string = std::basic_string<char, std::char_traits<char>, MEM_STL_ALLOCATOR<char>>;
 
 // Registers a module with the tracker for the lifetime of the object.
 class ASMHOST_API MEM_INITIALIZER {

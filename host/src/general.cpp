@@ -12,8 +12,8 @@ ZEL_ENUM_BASE::~ZEL_ENUM_BASE() {
   if (asmhost::holder_log_enabled()) ASMHOST_LOG_CALL("destruct ZEL_ENUM_BASE");
 }
 
-BIG_TIME::BIG_TIME(std::string_view text, bool /*flag*/) {
-  if (!parse(text, *this)) throw std::invalid_argument("invalid time text");
+BIG_TIME::BIG_TIME(const string& text, bool /*flag*/) {
+  if (!parse(std::string_view(text.data(), text.size()), *this)) throw std::invalid_argument("invalid time text");
 }
 
 bool BIG_TIME::parse(std::string_view text, BIG_TIME& out) {

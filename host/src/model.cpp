@@ -71,8 +71,8 @@ void ASM_ARCH_GROUP::mux_select(unsigned long index, unsigned long bit, bool val
   streams.write_bit(index, bit, value);
 }
 
-void ASM_ARCH_GROUP::mux_select_cga_enum(unsigned long index, std::string_view value, ASMDB_SETTING_STREAMS& streams) {
-  const std::string text(value);
+void ASM_ARCH_GROUP::mux_select_cga_enum(unsigned long index, const string& value, ASMDB_SETTING_STREAMS& streams) {
+  const std::string text(value.data(), value.size());
   ASMHOST_LOG_CALL("mux_select_cga_enum " + std::to_string(index) + " " + text);
   streams.write_string(index, text);
 }

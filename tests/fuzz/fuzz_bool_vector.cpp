@@ -15,6 +15,9 @@
 #include "setmap_memory.h"
 #include "zel_bool_vector_sys.h"
 
+// The vector's texts are the library's strings: counted as the library counts them.
+MEM_STL_MODULE_TRACKER("SETMAP_STL_ALLOCATOR", SETMAP_MODULE_NAME);
+
 namespace {
 
 #define CHECK(condition)                                                                      \

@@ -9,6 +9,10 @@
 
 #include "setmap.h"
 
+// The library's inline code that the tests run (its strings, maps, bit-vector texts) counts its
+// containers under the library's record, as in the library.
+MEM_STL_MODULE_TRACKER("SETMAP_STL_ALLOCATOR", SETMAP_MODULE_NAME);
+
 namespace setmap_test {
 
 HostTest::HostTest() : m_start(asmhost::mem_stats(SETMAP_MODULE_NAME)) {}
