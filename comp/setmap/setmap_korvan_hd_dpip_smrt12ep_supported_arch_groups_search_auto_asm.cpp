@@ -35,6 +35,7 @@ constexpr char SEARCH_FILE[] = "comp/setmap/setmap_korvan_hd_dpip_smrt12ep_suppo
 }  // namespace
 
 ASM_ARCH_GROUP* setmap_transceiver_search_create(SETMAP_OUTCOME outcome, const ASMDB_ARCH_GROUP_BASE* arch_group) {
+  constexpr int CREATE_LINE = __LINE__;
   switch (outcome) {
 #define X(SEARCH, CLASS, TYPES, STEM) SETMAP_CREATE_IN(TRANSCEIVER, SEARCH, CLASS)
 #include "setmap_classes.def"

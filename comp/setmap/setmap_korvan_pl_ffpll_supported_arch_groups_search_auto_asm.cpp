@@ -24,6 +24,7 @@ constexpr char SEARCH_FILE[] = "comp/setmap/setmap_korvan_pl_ffpll_supported_arc
 }  // namespace
 
 ASM_ARCH_GROUP* setmap_clock_search_create(SETMAP_OUTCOME outcome, const ASMDB_ARCH_GROUP_BASE* arch_group) {
+  constexpr int CREATE_LINE = __LINE__;
   switch (outcome) {
 #define X(SEARCH, CLASS, TYPES, STEM) SETMAP_CREATE_IN(CLOCK, SEARCH, CLASS)
 #include "setmap_classes.def"

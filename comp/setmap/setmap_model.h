@@ -26,13 +26,15 @@ class SETMAP_PLAIN_ARCH_GROUP : public ASM_ARCH_GROUP {
   SETMAP_TRACKED_NEW_DELETE
 };
 
-// One allocation site of a search: its own tracker record, the search's source file.
-#define SETMAP_CREATE_AS(OUTCOME, CLASS, NAME)                                                        \
-  case SETMAP_OUTCOME::OUTCOME: {                                                                     \
-    static constexpr MEM_TRACKER_THUNK tracker = {NAME, sizeof(CLASS), __LINE__, SETMAP_MODULE_NAME}; \
-    return new (&tracker, SEARCH_FILE) CLASS(arch_group);                                             \
+// One allocation site of a search: its own tracker record, the search's source file and LINE there.
+#define SETMAP_CREATE_AS(OUTCOME, CLASS, NAME, LINE)                                              \
+  case SETMAP_OUTCOME::OUTCOME: {                                                                 \
+    static constexpr MEM_TRACKER_THUNK tracker = {NAME, sizeof(CLASS), LINE, SETMAP_MODULE_NAME}; \
+    return new (&tracker, SEARCH_FILE) CLASS(arch_group);                                         \
   }
-#define SETMAP_CREATE(CLASS) SETMAP_CREATE_AS(CLASS, CLASS, #CLASS)
+// A listed class, made in the create switch that starts at CREATE_LINE of the search's file (the
+// list's own lines are not lines of that file).
+#define SETMAP_CREATE(CLASS) SETMAP_CREATE_AS(CLASS, CLASS, #CLASS, CREATE_LINE)
 
 // The case of the create switch of search THIS for a row of the class list: the row's class when
 // the row's search is THIS, nothing otherwise.
