@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "asmhost_memory.h"
 #include "mem_memory.h"
 
 #if defined(_WIN32)

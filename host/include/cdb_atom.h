@@ -39,18 +39,10 @@ class ASMHOST_API CDB_ATOM_ITERM {
 };
 
 namespace asmhost {
-
-enum class SETTING_KIND { BITVEC, BOOL, ENUM, INT, TIME, UINT };
-ASMHOST_API const char* setting_kind_name(SETTING_KIND kind);
-
-// One stored setting value; which field counts depends on the kind.
-struct SETTING_VALUE {
-  std::string bits;  // BITVEC: text form, most significant bit first
-  bool flag = false;
-  long long number = 0;  // ENUM, INT, UINT
-  BIG_TIME time;
-};
-
+// The atom's settings store, kept by the stand-in's controls (asmhost_settings.h).
+enum class SETTING_KIND : int;
+struct SETTING_VALUE;
+struct ATOM_SETTINGS;
 }  // namespace asmhost
 
 class ASMHOST_API CDB_ATOM_NODE {
@@ -98,5 +90,5 @@ class ASMHOST_API CDB_ATOM_NODE {
   bool m_driver_kind_two = false;
   std::vector<std::unique_ptr<CDB_ATOM_OTERM>> m_oterms;
   std::map<std::pair<DB_INPUT_PORT_TYPE, unsigned short>, std::unique_ptr<CDB_ATOM_ITERM>> m_iterms;
-  std::map<std::pair<int, asmhost::SETTING_KIND>, asmhost::SETTING_VALUE> m_settings;
+  std::unique_ptr<asmhost::ATOM_SETTINGS> m_settings;
 };

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "asmhost_strings.h"
 #include "astr_strings.h"
 
 namespace {

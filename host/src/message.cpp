@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "asmhost_message.h"
 #include "msg_message.h"
 
 namespace {

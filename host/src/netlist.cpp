@@ -1,6 +1,7 @@
 // Atoms with their inputs and settings store.
 #include <utility>
 
+#include "asmhost_settings.h"
 #include "cdb_atom.h"
 
 namespace asmhost {
@@ -28,7 +29,8 @@ const char* setting_kind_name(SETTING_KIND kind) {
 using asmhost::SETTING_KIND;
 using asmhost::SETTING_VALUE;
 
-CDB_ATOM_NODE::CDB_ATOM_NODE(std::string name, std::uint32_t gid) : m_name(std::move(name)), m_gid(gid) {}
+CDB_ATOM_NODE::CDB_ATOM_NODE(std::string name, std::uint32_t gid)
+    : m_name(std::move(name)), m_gid(gid), m_settings(std::make_unique<asmhost::ATOM_SETTINGS>()) {}
 
 CDB_ATOM_NODE::~CDB_ATOM_NODE() = default;
 
@@ -71,30 +73,30 @@ void CDB_ATOM_NODE::add_nodeless_input(DB_INPUT_PORT_TYPE port, unsigned short i
 }
 
 void CDB_ATOM_NODE::set_bits(int cga_id, const std::string& bits) {
-  m_settings[std::make_pair(cga_id, SETTING_KIND::BITVEC)].bits = bits;
+  m_settings->values[std::make_pair(cga_id, SETTING_KIND::BITVEC)].bits = bits;
 }
 
 void CDB_ATOM_NODE::set_bool(int cga_id, bool value) {
-  m_settings[std::make_pair(cga_id, SETTING_KIND::BOOL)].flag = value;
+  m_settings->values[std::make_pair(cga_id, SETTING_KIND::BOOL)].flag = value;
 }
 
 void CDB_ATOM_NODE::set_enum(int cga_id, int value) {
-  m_settings[std::make_pair(cga_id, SETTING_KIND::ENUM)].number = value;
+  m_settings->values[std::make_pair(cga_id, SETTING_KIND::ENUM)].number = value;
 }
 
 void CDB_ATOM_NODE::set_int(int cga_id, int value) {
-  m_settings[std::make_pair(cga_id, SETTING_KIND::INT)].number = value;
+  m_settings->values[std::make_pair(cga_id, SETTING_KIND::INT)].number = value;
 }
 
 void CDB_ATOM_NODE::set_time(int cga_id, const BIG_TIME& value) {
-  m_settings[std::make_pair(cga_id, SETTING_KIND::TIME)].time = value;
+  m_settings->values[std::make_pair(cga_id, SETTING_KIND::TIME)].time = value;
 }
 
 void CDB_ATOM_NODE::set_uint(int cga_id, unsigned value) {
-  m_settings[std::make_pair(cga_id, SETTING_KIND::UINT)].number = value;
+  m_settings->values[std::make_pair(cga_id, SETTING_KIND::UINT)].number = value;
 }
 
 const SETTING_VALUE* CDB_ATOM_NODE::find_setting(int cga_id, SETTING_KIND kind) const {
-  auto it = m_settings.find(std::make_pair(cga_id, kind));
-  return it == m_settings.end() ? nullptr : &it->second;
+  auto it = m_settings->values.find(std::make_pair(cga_id, kind));
+  return it == m_settings->values.end() ? nullptr : &it->second;
 }

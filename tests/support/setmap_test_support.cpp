@@ -1,7 +1,5 @@
 #include "setmap_test_support.h"
 
-#include <cxxabi.h>
-
 #include <cstdlib>
 #include <map>
 #include <new>
@@ -56,20 +54,6 @@ long constructor_allocation_failures(const ASMDB_ARCH_GROUP_BASE& descriptor) {
   asmhost::mem_fail_reset();
   ADD_FAILURE() << "the constructor still fails after 1000 allocations";
   return -1;
-}
-
-std::string outcome_name(const ASM_ARCH_GROUP* model) {
-  if (model == nullptr) return "null";
-  if (dynamic_cast<const SETMAP_ARCH_GROUP*>(model) == nullptr) return "ASM_ARCH_GROUP";
-  return type_name(typeid(*model));
-}
-
-std::string type_name(const std::type_info& type) {
-  int status = 0;
-  char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-  std::string result = status == 0 && name != nullptr ? name : type.name();
-  std::free(name);
-  return result;
 }
 
 std::vector<std::string> writes_of(const ASMDB_SETTING_STREAMS& streams) {

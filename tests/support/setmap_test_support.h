@@ -14,6 +14,7 @@
 #include "cdb_atom.h"
 #include "mem_memory.h"
 #include "msg_message.h"
+#include "setmap_models.h"
 
 namespace setmap_test {
 
@@ -31,17 +32,12 @@ class HostTest : public ::testing::Test {
   asmhost::MEM_MODULE_STATS m_start;
 };
 
-struct MODEL_DELETER {
-  void operator()(ASM_ARCH_GROUP* model) const { delete model; }
-};
-using MODEL_PTR = std::unique_ptr<ASM_ARCH_GROUP, MODEL_DELETER>;
+using setmap_common::MODEL_PTR;
 
 // The factory's object for a descriptor.
 MODEL_PTR make_model(const ASMDB_ARCH_GROUP_BASE& arch_group);
-// The class name of an object ("ASM_ARCH_GROUP" for a plain host group, "null" for none).
-std::string outcome_name(const ASM_ARCH_GROUP* model);
-// The readable name of a type, such as "ZEL_ENUM_TYPE<CDB_PLL_DLL_SRC_ENUM>".
-std::string type_name(const std::type_info& type);
+using setmap_common::outcome_name;
+using setmap_common::type_name;
 
 // One arch group of one type with one atom.
 class ModelTest : public HostTest {

@@ -1,7 +1,6 @@
 // Running a design: one model per arch group from the factory, its atoms in order, each write printed as it is made.
 #include "runner.h"
 
-#include <cxxabi.h>
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -24,10 +23,7 @@ namespace {
 
 using JSON = nlohmann::ordered_json;
 
-struct MODEL_DELETER {
-  void operator()(ASM_ARCH_GROUP* model) const { delete model; }
-};
-using MODEL_PTR = std::unique_ptr<ASM_ARCH_GROUP, MODEL_DELETER>;
+using setmap_common::MODEL_PTR;
 
 std::string dump(const JSON& value) { return value.dump(-1, ' ', false, JSON::error_handler_t::replace); }
 
@@ -342,17 +338,6 @@ std::string format_internal_error(const std::string& design_file, const INTERNAL
   where += "): internal error: " + error.text;
   if (error.module.empty() && error.file.empty()) return where;  // out of memory: no report site
   return where + " (module " + error.module + ", file " + error.file + ", line " + std::to_string(error.line) + ")";
-}
-
-std::string outcome_name(const ASM_ARCH_GROUP* model) {
-  if (model == nullptr) return "null";
-  if (dynamic_cast<const SETMAP_ARCH_GROUP*>(model) == nullptr) return "ASM_ARCH_GROUP";
-  const char* mangled = typeid(*model).name();
-  int status = 0;
-  char* name = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-  std::string result = status == 0 && name != nullptr ? name : mangled;
-  std::free(name);
-  return result;
 }
 
 int run_design_text(const std::string& text, const std::string& file, const RUN_OPTIONS& options, std::ostream& out,

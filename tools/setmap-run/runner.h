@@ -11,6 +11,7 @@
 #include "asmdb_setting.h"
 #include "asmhost_stage.h"
 #include "design.h"
+#include "setmap_models.h"
 
 namespace setmap_run {
 
@@ -126,7 +127,7 @@ std::string format_json(const RUN_RESULT& result);
 std::string format_internal_error(const std::string& design_file, const INTERNAL_ERROR& error);
 
 // The class name of a factory object, "ASM_ARCH_GROUP" for a plain group, "null" for none.
-std::string outcome_name(const ASM_ARCH_GROUP* model);
+using setmap_common::outcome_name;
 
 // Runs a design text as "setmap-run FILE [--json] [--debug]" does, on a host of its own that keeps no call log;
 // file names the design in messages.

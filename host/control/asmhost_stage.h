@@ -1,4 +1,5 @@
 // The stand-in's own stage: the call log and one object that owns and installs every host service.
+// With it come all of the stand-in's controls, which the tests, the run tool and the benchmarks use.
 #pragma once
 
 #include <memory>
@@ -8,6 +9,12 @@
 #include "asm_chip_model.h"
 #include "asmdb_setting.h"
 #include "asmhost_api.h"
+#include "asmhost_guard.h"
+#include "asmhost_memory.h"
+#include "asmhost_message.h"
+#include "asmhost_settings.h"
+#include "asmhost_streams.h"
+#include "asmhost_strings.h"
 #include "cga_interface.h"
 #include "dev_device.h"
 
