@@ -321,7 +321,7 @@ TEST_F(RunToolTest, MissingKeysTakeTheirDefaults) {
   EXPECT_TRUE(design.device_db.die_info);
   ASSERT_EQ(design.atoms.size(), 1u);
   EXPECT_EQ(design.atoms[0].block_type, 0);
-  EXPECT_EQ(design.atoms[0].inputs.at(0).index, 0);
+  EXPECT_NE(design.atoms[0].node->get_input_term_by_type(9, 0), nullptr) << "index defaults to 0";
   ASSERT_EQ(design.arch_groups.size(), 2u);
   EXPECT_EQ(design.arch_groups[0].block_type, 0);
   EXPECT_EQ(design.arch_groups[0].atoms[0].index, -1);
@@ -903,7 +903,9 @@ TEST_F(RunToolTest, LoaderReadsKeysInAnyOrderAndReportsFaultsByPrecedence) {
   EXPECT_EQ(design.arch_groups[0].atoms[0].atom, 1u);
   EXPECT_EQ(design.arch_groups[0].atoms[0].asm_index, 4);
   EXPECT_EQ(design.arch_groups[0].atoms[1].atom, 0u);
-  EXPECT_EQ(design.atoms.at(0).inputs.at(0).source, 1u);
+  const CDB_ATOM_ITERM* input = design.atoms.at(0).node->get_input_term_by_type(1, 0);
+  ASSERT_NE(input, nullptr);
+  EXPECT_EQ(input->get_source()->get_my_node(), design.atoms.at(1).node.get());
 
   const BAD_DESIGN cases[] = {
       {R"({"arch_groups": [{"type": 1, "atoms": [{"atom": "c"}]}], "atoms": [{"name": "a", "gid": 1}]})",

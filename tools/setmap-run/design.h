@@ -11,6 +11,7 @@
 #include "asmhost_stage.h"
 #include "big_time.h"
 #include "cdb_atom.h"
+#include "messages.h"
 
 namespace setmap_run {
 
@@ -26,36 +27,13 @@ struct DESIGN_ENUM_NAME {
   std::string name;
 };
 
-// Driven by an atom, tied to VCC or ground, not connected, connected without a source term, or a source
-// term without a driving atom.
-enum class INPUT_KIND { SOURCE, VCC_OR_GND, UNCONNECTED, SOURCELESS, NODELESS };
-
-struct DESIGN_INPUT {
-  int port = 0;
-  unsigned short index = 0;
-  INPUT_KIND kind = INPUT_KIND::UNCONNECTED;
-  std::size_t source = 0;  // SOURCE: position of the driving atom in DESIGN::atoms
-};
-
-struct DESIGN_SETTING {
-  int cga_id = 0;
-  asmhost::SETTING_KIND kind = asmhost::SETTING_KIND::BOOL;
-  std::string bits;      // BITVEC
-  bool flag = false;     // BOOL
-  long long number = 0;  // ENUM, INT, UINT
-  BIG_TIME time;         // TIME
-};
-
+// A netlist atom of the design: the host's atom, built as the design is read, and what the run sets while
+// it is processed.
 struct DESIGN_ATOM {
-  std::string name;
-  std::uint32_t gid = 0;
+  std::unique_ptr<CDB_ATOM_NODE> node;
   int block_type = 0;
-  bool channel_pll = false;
-  bool att = false;
-  bool driver_kind_one = false;
-  bool driver_kind_two = false;
-  std::vector<DESIGN_INPUT> inputs;
-  std::vector<DESIGN_SETTING> settings;
+
+  const std::string& name() const { return node->name(); }
 };
 
 struct DESIGN_GROUP_ATOM {
@@ -125,30 +103,24 @@ struct DESIGN {
   std::vector<DESIGN_ARCH_GROUP> arch_groups;
 };
 
-// Parses and validates a whole design in one pass; file names the design in messages.
+// Parses and validates a whole design in one pass, building its host atoms as it goes; file names the
+// design in messages.
 DESIGN parse_design(const std::string& text, const std::string& file);
 // Reads and parses a design file.
 DESIGN load_design(const std::string& path);
 
-// A file name as messages show it: control characters escaped, so that a message stays on one line.
-std::string shown_file_name(const std::string& file);
-
-// The place of an arch group or one of its atoms in pointer style, such as "arch_groups[1].atoms[0]".
-std::string arch_group_place(std::size_t group);
-std::string group_atom_place(std::size_t group, std::size_t atom);
-
-// A design's host objects: installs family, device, device data and user strings into a host,
-// and owns the atoms for as long as the run lasts.
+// A design staged into a host: installs family, device, device data and user strings into the host; the
+// atoms are the design's own, built while it was read.
 class STAGED_DESIGN {
  public:
   STAGED_DESIGN(const DESIGN& design, asmhost::HOST& host);
   STAGED_DESIGN(const STAGED_DESIGN&) = delete;
   STAGED_DESIGN& operator=(const STAGED_DESIGN&) = delete;
 
-  CDB_ATOM_NODE* atom(std::size_t position) const { return m_atoms.at(position).get(); }
+  CDB_ATOM_NODE* atom(std::size_t position) const { return m_design.atoms.at(position).node.get(); }
 
  private:
-  std::vector<std::unique_ptr<CDB_ATOM_NODE>> m_atoms;
+  const DESIGN& m_design;
 };
 
 }  // namespace setmap_run

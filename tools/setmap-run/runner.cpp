@@ -156,8 +156,6 @@ int run_dispatch(std::int64_t from, std::int64_t to, std::ostream& out, std::ost
   return flush_checked(out, err);
 }
 
-void append_number(std::string& text, unsigned long value) { text += std::to_string(value); }
-
 // A whole result through the printer, as a run prints it.
 std::string format_result(const RUN_RESULT& result, const RUN_OPTIONS& options) {
   std::ostringstream out;
@@ -203,9 +201,10 @@ void run_design(const DESIGN& design, asmhost::HOST& host, RUN_EVENTS& events) {
         const DESIGN_ATOM& atom = design.atoms[entry.atom];
         place.at_atom = true;
         place.entry = i;
-        place.atom = &atom.name;
+        place.atom = &atom.name();
         host.set_current_atom(entry.asm_index, atom.block_type);
         if (model->query_atom() != 0) model->process_atom(staged.atom(entry.atom), streams);
+        events.atom_done();
       }
       place.at_atom = false;  // the model is deleted as its arch group's
     } catch (const MSG_INTERNAL_ERROR_EXCEPTION& thrown) {
@@ -231,19 +230,37 @@ RUN_RESULT run_design(const DESIGN& design, asmhost::HOST& host) {
 RUN_PRINTER::RUN_PRINTER(std::ostream& out, std::ostream& err, std::string design_file, const RUN_OPTIONS& options)
     : m_out(out), m_err(err), m_file(std::move(design_file)), m_options(options) {}
 
-void RUN_PRINTER::emit(const std::string& text) {
+RUN_PRINTER::~RUN_PRINTER() {
+  // What was formatted reaches the stream, even when the run ends by an exception: the caller flushes it
+  // before its message.
+  try {
+    push();
+  } catch (...) {  // nothing more can be told
+  }
+}
+
+// The buffer goes to the stream once it holds a block; the stream's own failure is kept.
+void RUN_PRINTER::emit(std::string_view text) {
   if (m_failed) return;
-  m_out.write(text.data(), static_cast<std::streamsize>(text.size()));
+  m_buffer.append(text.data(), text.size());
+  if (m_buffer.size() >= BLOCK) push();
+}
+
+void RUN_PRINTER::push() {
+  if (m_failed || m_buffer.empty()) return;
+  m_out.write(m_buffer.data(), static_cast<std::streamsize>(m_buffer.size()));
+  m_buffer.clear();
   if (!m_out) m_failed = true;
 }
 
-void RUN_PRINTER::item(const std::string& json) {
+void RUN_PRINTER::item(std::string_view json) {
   emit(m_items ? ",\n  " : "[\n  ");
   m_items = true;
   emit(json);
 }
 
 void RUN_PRINTER::flush() {
+  push();
   if (m_failed) return;
   m_out.flush();
   if (!m_out) m_failed = true;
@@ -260,49 +277,56 @@ void RUN_PRINTER::write(const RUN_PLACE& place, const ASMDB_SETTING_STREAMS::WRI
   const std::string& atom = place.atom != nullptr ? *place.atom : m_file;  // an atom is always set for a write
   const bool bit = write.op == ASMDB_SETTING_STREAMS::OP::BIT;
   const bool string = write.op == ASMDB_SETTING_STREAMS::OP::STRING;
-  const char* op = bit ? "bit" : string ? "string" : "value";
-  m_line.clear();
+  const std::string_view op = bit ? "bit" : string ? "string" : "value";
+  std::string& line = m_buffer;
   if (m_options.json) {
     if (m_quoted_for != place.atom) {
       m_quoted = json_quoted(atom);
       m_quoted_for = place.atom;
     }
-    m_line += "{\"type\":" + std::to_string(place.type) + ",\"atom\":" + m_quoted + ",\"index\":";
-    append_number(m_line, write.index);
-    m_line += ",\"op\":\"";
-    m_line += op;
+    line += m_items ? ",\n  " : "[\n  ";
+    m_items = true;
+    line += "{\"type\":";
+    append_decimal(line, static_cast<long long>(place.type));
+    line += ",\"atom\":";
+    line += m_quoted;
+    line += ",\"index\":";
+    append_decimal(line, static_cast<unsigned long long>(write.index));
+    line += ",\"op\":\"";
+    line += op;
     if (bit) {
-      m_line += "\",\"bit\":";
-      append_number(m_line, write.bit);
-      m_line += ",\"value\":";
+      line += "\",\"bit\":";
+      append_decimal(line, static_cast<unsigned long long>(write.bit));
+      line += ",\"value\":";
     } else {
-      m_line += "\",\"value\":";
+      line += "\",\"value\":";
     }
     if (string) {
-      m_line += json_quoted(write.text);
+      line += json_quoted(write.text);
     } else {
-      append_number(m_line, write.value);
+      append_decimal(line, static_cast<unsigned long long>(write.value));
     }
-    m_line += '}';
-    item(m_line);
-    return;
-  }
-  m_line += std::to_string(place.type) + ' ' + atom + ' ';
-  append_number(m_line, write.index);
-  m_line += ' ';
-  m_line += op;
-  m_line += ' ';
-  if (bit) {
-    append_number(m_line, write.bit);
-    m_line += ' ';
-  }
-  if (string) {
-    m_line += write.text;
+    line += '}';
   } else {
-    append_number(m_line, write.value);
+    append_decimal(line, static_cast<long long>(place.type));
+    line += ' ';
+    line += atom;
+    line += ' ';
+    append_decimal(line, static_cast<unsigned long long>(write.index));
+    line += ' ';
+    line += op;
+    line += ' ';
+    if (bit) {
+      append_decimal(line, static_cast<unsigned long long>(write.bit));
+      line += ' ';
+    }
+    if (string) {
+      line += write.text;
+    } else {
+      append_decimal(line, static_cast<unsigned long long>(write.value));
+    }
+    line += '\n';
   }
-  m_line += '\n';
-  emit(m_line);
 }
 
 void RUN_PRINTER::debug(const RUN_PLACE& place, const std::string& text) {

@@ -5,6 +5,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "asm_model.h"
@@ -61,6 +62,8 @@ class RUN_EVENTS {
   virtual void internal_error(const INTERNAL_ERROR& error) = 0;
   // True once the events can no longer be delivered: the run stops after the current atom.
   virtual bool stopped() const = 0;
+  // The atom at hand is done: what its writes gave is delivered before stopped() is asked again.
+  virtual void atom_done() {}
 
  protected:
   ~RUN_EVENTS() = default;
@@ -90,21 +93,28 @@ struct RUN_OPTIONS {
 class RUN_PRINTER final : public RUN_EVENTS {
  public:
   RUN_PRINTER(std::ostream& out, std::ostream& err, std::string design_file, const RUN_OPTIONS& options);
+  ~RUN_PRINTER();
+  RUN_PRINTER(const RUN_PRINTER&) = delete;
+  RUN_PRINTER& operator=(const RUN_PRINTER&) = delete;
 
   void write(const RUN_PLACE& place, const ASMDB_SETTING_STREAMS::WRITE& write) override;
   void debug(const RUN_PLACE& place, const std::string& text) override;
   void note(const RUN_PLACE& place, const std::string& text) override;
   void internal_error(const INTERNAL_ERROR& error) override;
   bool stopped() const override { return m_failed; }
+  void atom_done() override { push(); }
 
   // Ends the output (the JSON array's end, then the internal error on err) and flushes it.
   // Returns the exit status: 0, 2 after an internal error, 3 when out failed.
   int finish();
 
  private:
-  void item(const std::string& json);
-  void emit(const std::string& text);
-  void flush();  // out, unless it has failed; a failure is kept
+  static constexpr std::size_t BLOCK = 32 * 1024;  // what the buffer gathers before it goes to out
+
+  void item(std::string_view json);
+  void emit(std::string_view text);
+  void push();   // the buffer to out, unless out has failed; a failure is kept
+  void flush();  // the buffer and out
   void tell(const std::string& line);
 
   std::ostream& m_out;
@@ -114,7 +124,7 @@ class RUN_PRINTER final : public RUN_EVENTS {
   bool m_failed = false;
   bool m_items = false;  // a JSON item has been printed
   std::optional<INTERNAL_ERROR> m_error;
-  std::string m_line;                         // the line being built
+  std::string m_buffer;                       // formatted, not yet handed to out
   const std::string* m_quoted_for = nullptr;  // the atom name m_quoted holds
   std::string m_quoted;                       // that name as a JSON string
 };
