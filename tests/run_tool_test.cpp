@@ -927,6 +927,65 @@ TEST_F(RunToolTest, LoaderReadsKeysInAnyOrderAndReportsFaultsByPrecedence) {
   }
 }
 
+// A name read before its atom (an arch-group entry before "atoms", an input's source) that no atom of the file
+// bears is still the first fault in file order when a fault of another kind follows it.
+TEST_F(RunToolTest, NamesReadBeforeTheAtomsKeepTheFileOrderOfFaults) {
+  const BAD_DESIGN cases[] = {
+      {R"({"arch_groups": [{"type": 1, "atoms": [{"atom": "zz"}]}], "atoms": [{"name": "a", "gid": "x"}]})",
+       R"(arch_groups[0].atoms[0].atom: no atom is named "zz")"},
+      {R"({"arch_groups": [{"type": 1, "atoms": [{"atom": "a", "index": 1}, {"atom": "a", "index": 2}]}],
+           "atoms": [{"name": "a", "gid": 1}, {"name": "b", "gid": -1}]})",
+       R"(arch_groups[0].atoms[1]: atom "a" is listed at arch_groups[0].atoms[0] with another index: an arch group resolves one index per atom)"},
+      {R"({"atoms": [{"name": "a", "gid": 1, "inputs": [{"port": 1, "source": "zz"}]}, {"name": "b", "gid": "x"}]})",
+       R"(atoms[0].inputs[0].source: no atom is named "zz")"},
+      // The later atom is named in the file, so the fault after the entry is the first.
+      {R"({"arch_groups": [{"type": 1, "atoms": [{"atom": "b"}]}], "atoms": [{"name": "a", "gid": "x"}, {"name": "b", "gid": 2}]})",
+       "atoms[0].gid: expected an integer from 0 to 4294967295, found \"x\""},
+      {R"({"arch_groups": [{"type": 1, "atoms": [{"atom": "b"}]}], "atoms": [{"name": "b", "flags": ["x"]}]})",
+       R"(atoms[0].flags[0]: unknown flag "x" (flags: channel_pll, att, driver_kind_one, driver_kind_two))"},
+      // A fault before the entry comes first.
+      {R"({"family": "8", "arch_groups": [{"type": 1, "atoms": [{"atom": "zz"}]}], "atoms": []})",
+       R"(family: expected an integer from -2147483648 to 2147483647, found "8")"},
+      {R"({"arch_groups": [{"type": "1", "atoms": [{"atom": "zz"}]}], "atoms": []})",
+       R"(arch_groups[0].type: expected an integer from 0 to 2147483647, found "1")"},
+  };
+  for (const BAD_DESIGN& c : cases) {
+    SCOPED_TRACE(c.text);
+    const TOOL_RUN run = run_text(c.text);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, std::string("design.json: ") + c.message + "\n");
+  }
+}
+
+// An atom name that a message shows is quoted as the design faults quote texts where it could mislead: a
+// bidirectional override escaped, a long name shortened; a plain name stays as it is.
+TEST_F(RunToolTest, InternalErrorQuotesAnAtomNameThatNeedsIt) {
+  const std::string long_name(100000, 'p');
+  const struct {
+    std::string name;
+    std::string shown;
+  } cases[] = {
+      {"pll0", "pll0"},
+      {"a\u202Eb", R"("a\u202eb")"},
+      {long_name, "\"" + std::string(64, 'p') + "\"... (100000 characters)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    const std::string design = R"({"atoms": [{"name": ")" + c.name +
+                               R"(", "gid": 17, "settings": {"23": {"time": "150 ps"}}}],
+      "arch_groups": [{"type": 3433, "atoms": [{"atom": ")" +
+                               c.name + R"(", "index": 5}]}]})";
+    for (const bool json : {false, true}) {
+      const TOOL_RUN run = run_text(design, json);
+      EXPECT_EQ(run.status, 2);
+      const std::string place = "design.json: arch_groups[0].atoms[0] (type 3433, atom " + c.shown + "): ";
+      EXPECT_EQ(run.err.rfind(place + "internal error: Failed to get time data from atom. (module SETMAP", 0), 0u)
+          << run.err;
+      EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line";
+    }
+  }
+}
+
 // Large designs take the loader's hashed paths: many atoms, long arch groups, large objects and atoms with
 // many inputs.
 TEST_F(RunToolTest, LoaderFindsFaultsInLargeDesigns) {

@@ -1,9 +1,9 @@
 // The stand-in's settings store of an atom: one value per setting and kind.
 #pragma once
 
-#include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "asmhost_api.h"
 #include "asmhost_guard.h"
@@ -23,8 +23,10 @@ struct SETTING_VALUE {
   BIG_TIME time;
 };
 
+// Sorted by setting and kind: an atom holds a few settings, so a sorted vector is the smallest store.
 struct ATOM_SETTINGS {
-  std::map<std::pair<int, SETTING_KIND>, SETTING_VALUE> values;
+  using KEY = std::pair<int, SETTING_KIND>;
+  std::vector<std::pair<KEY, SETTING_VALUE>> values;
 };
 
 }  // namespace asmhost

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -81,6 +80,9 @@ class ASMHOST_API CDB_ATOM_NODE {
 
  private:
   void add_term(DB_INPUT_PORT_TYPE port, unsigned short index, bool connected, bool vcc_or_gnd, CDB_ATOM_OTERM* source);
+  asmhost::SETTING_VALUE& setting(int cga_id, asmhost::SETTING_KIND kind);
+
+  using TERM_KEY = std::pair<DB_INPUT_PORT_TYPE, unsigned short>;
 
   std::string m_name;
   std::uint32_t m_gid;
@@ -89,6 +91,7 @@ class ASMHOST_API CDB_ATOM_NODE {
   bool m_driver_kind_one = false;
   bool m_driver_kind_two = false;
   std::vector<std::unique_ptr<CDB_ATOM_OTERM>> m_oterms;
-  std::map<std::pair<DB_INPUT_PORT_TYPE, unsigned short>, std::unique_ptr<CDB_ATOM_ITERM>> m_iterms;
+  // Sorted by key: an atom has few inputs, so a sorted vector is the smallest store.
+  std::vector<std::pair<TERM_KEY, std::unique_ptr<CDB_ATOM_ITERM>>> m_iterms;
   std::unique_ptr<asmhost::ATOM_SETTINGS> m_settings;
 };

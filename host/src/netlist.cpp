@@ -1,4 +1,5 @@
 // Atoms with their inputs and settings store.
+#include <algorithm>
 #include <utility>
 
 #include "asmhost_settings.h"
@@ -35,8 +36,10 @@ CDB_ATOM_NODE::CDB_ATOM_NODE(std::string name, std::uint32_t gid)
 CDB_ATOM_NODE::~CDB_ATOM_NODE() = default;
 
 const CDB_ATOM_ITERM* CDB_ATOM_NODE::get_input_term_by_type(DB_INPUT_PORT_TYPE port, unsigned short index) const {
-  auto it = m_iterms.find(std::make_pair(port, index));
-  return it == m_iterms.end() ? nullptr : it->second.get();
+  const TERM_KEY key(port, index);
+  const auto it = std::lower_bound(m_iterms.begin(), m_iterms.end(), key,
+                                   [](const auto& term, const TERM_KEY& wanted) { return term.first < wanted; });
+  return it == m_iterms.end() || it->first != key ? nullptr : it->second.get();
 }
 
 void CDB_ATOM_NODE::set_flags(bool channel_pll, bool att, bool driver_kind_one, bool driver_kind_two) {
@@ -48,7 +51,15 @@ void CDB_ATOM_NODE::set_flags(bool channel_pll, bool att, bool driver_kind_one, 
 
 void CDB_ATOM_NODE::add_term(DB_INPUT_PORT_TYPE port, unsigned short index, bool connected, bool vcc_or_gnd,
                              CDB_ATOM_OTERM* source) {
-  m_iterms[std::make_pair(port, index)] = std::make_unique<CDB_ATOM_ITERM>(connected, vcc_or_gnd, source);
+  const TERM_KEY key(port, index);
+  auto it = std::lower_bound(m_iterms.begin(), m_iterms.end(), key,
+                             [](const auto& term, const TERM_KEY& wanted) { return term.first < wanted; });
+  auto term = std::make_unique<CDB_ATOM_ITERM>(connected, vcc_or_gnd, source);
+  if (it != m_iterms.end() && it->first == key) {
+    it->second = std::move(term);
+  } else {
+    m_iterms.emplace(it, key, std::move(term));
+  }
 }
 
 void CDB_ATOM_NODE::add_input(DB_INPUT_PORT_TYPE port, unsigned short index, CDB_ATOM_NODE* source) {
@@ -72,31 +83,31 @@ void CDB_ATOM_NODE::add_nodeless_input(DB_INPUT_PORT_TYPE port, unsigned short i
   add_input(port, index, nullptr);
 }
 
-void CDB_ATOM_NODE::set_bits(int cga_id, const std::string& bits) {
-  m_settings->values[std::make_pair(cga_id, SETTING_KIND::BITVEC)].bits = bits;
-}
+void CDB_ATOM_NODE::set_bits(int cga_id, const std::string& bits) { setting(cga_id, SETTING_KIND::BITVEC).bits = bits; }
 
-void CDB_ATOM_NODE::set_bool(int cga_id, bool value) {
-  m_settings->values[std::make_pair(cga_id, SETTING_KIND::BOOL)].flag = value;
-}
+void CDB_ATOM_NODE::set_bool(int cga_id, bool value) { setting(cga_id, SETTING_KIND::BOOL).flag = value; }
 
-void CDB_ATOM_NODE::set_enum(int cga_id, int value) {
-  m_settings->values[std::make_pair(cga_id, SETTING_KIND::ENUM)].number = value;
-}
+void CDB_ATOM_NODE::set_enum(int cga_id, int value) { setting(cga_id, SETTING_KIND::ENUM).number = value; }
 
-void CDB_ATOM_NODE::set_int(int cga_id, int value) {
-  m_settings->values[std::make_pair(cga_id, SETTING_KIND::INT)].number = value;
-}
+void CDB_ATOM_NODE::set_int(int cga_id, int value) { setting(cga_id, SETTING_KIND::INT).number = value; }
 
-void CDB_ATOM_NODE::set_time(int cga_id, const BIG_TIME& value) {
-  m_settings->values[std::make_pair(cga_id, SETTING_KIND::TIME)].time = value;
-}
+void CDB_ATOM_NODE::set_time(int cga_id, const BIG_TIME& value) { setting(cga_id, SETTING_KIND::TIME).time = value; }
 
-void CDB_ATOM_NODE::set_uint(int cga_id, unsigned value) {
-  m_settings->values[std::make_pair(cga_id, SETTING_KIND::UINT)].number = value;
+void CDB_ATOM_NODE::set_uint(int cga_id, unsigned value) { setting(cga_id, SETTING_KIND::UINT).number = value; }
+
+SETTING_VALUE& CDB_ATOM_NODE::setting(int cga_id, SETTING_KIND kind) {
+  auto& values = m_settings->values;
+  const asmhost::ATOM_SETTINGS::KEY key(cga_id, kind);
+  const auto it = std::lower_bound(values.begin(), values.end(), key,
+                                   [](const auto& entry, const auto& wanted) { return entry.first < wanted; });
+  if (it != values.end() && it->first == key) return it->second;
+  return values.emplace(it, key, SETTING_VALUE())->second;
 }
 
 const SETTING_VALUE* CDB_ATOM_NODE::find_setting(int cga_id, SETTING_KIND kind) const {
-  auto it = m_settings->values.find(std::make_pair(cga_id, kind));
-  return it == m_settings->values.end() ? nullptr : &it->second;
+  const auto& values = m_settings->values;
+  const asmhost::ATOM_SETTINGS::KEY key(cga_id, kind);
+  const auto it = std::lower_bound(values.begin(), values.end(), key,
+                                   [](const auto& entry, const auto& wanted) { return entry.first < wanted; });
+  return it == values.end() || it->first != key ? nullptr : &it->second;
 }

@@ -2,10 +2,11 @@
 #include "arguments.h"
 
 #include <CLI/CLI.hpp>
-#include <nlohmann/json.hpp>
 
 #include <cstdio>
 #include <memory>
+
+#include "messages.h"
 
 namespace setmap_run {
 
@@ -70,10 +71,8 @@ bool parse_type(const std::string& text, std::int64_t& type) {
   return type <= TYPE_HIGH;
 }
 
-// An argument as a JSON string: one line, whatever it holds.
-std::string quoted(const std::string& text) {
-  return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
+// An argument as messages quote texts: one line and bounded, whatever it holds.
+std::string quoted(const std::string& text) { return quote_text(text); }
 
 // CLI11's message on one line: control characters as escapes.
 std::string one_line(const std::string& text) {

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <iterator>
 #include <limits>
@@ -17,6 +18,11 @@
 #include "astr_strings.h"
 #include "design_schema.h"
 #include "file_read.h"
+
+#ifdef __linux__
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 namespace setmap_run {
 
@@ -111,30 +117,36 @@ class ATOM_NAMES {
   void add(std::size_t position) {
     if (2 * (m_count + 1) > m_slots.size()) grow();
     const std::string_view name = m_atoms[position].name();
-    const std::size_t hash = hash_of(name);
-    m_slots[slot_of(name, hash)] = SLOT{hash, position};
+    const std::uint32_t hash = hash_of(name);
+    m_slots[slot_of(name, hash)] = SLOT{hash, static_cast<std::uint32_t>(position)};
     ++m_count;
   }
 
   // The position of the atom of that name, or NOT_FOUND.
   std::size_t find(std::string_view name) const {
-    return m_slots.empty() ? NOT_FOUND : m_slots[slot_of(name, hash_of(name))].position;
+    if (m_slots.empty()) return NOT_FOUND;
+    const std::uint32_t position = m_slots[slot_of(name, hash_of(name))].position;
+    return position == EMPTY ? NOT_FOUND : position;
   }
 
  private:
+  // Eight bytes a slot: a design has fewer than 2^32 - 1 atoms (each takes more than one byte of the file).
+  static constexpr std::uint32_t EMPTY = std::numeric_limits<std::uint32_t>::max();
   struct SLOT {
-    std::size_t hash = 0;
-    std::size_t position = NOT_FOUND;  // NOT_FOUND: empty
+    std::uint32_t hash = 0;
+    std::uint32_t position = EMPTY;
   };
 
-  static std::size_t hash_of(std::string_view name) { return std::hash<std::string_view>()(name); }
+  static std::uint32_t hash_of(std::string_view name) {
+    return static_cast<std::uint32_t>(std::hash<std::string_view>()(name));
+  }
 
   // The slot that holds the name, or the empty slot where it would go.
-  std::size_t slot_of(std::string_view name, std::size_t hash) const {
+  std::size_t slot_of(std::string_view name, std::uint32_t hash) const {
     const std::size_t mask = m_slots.size() - 1;
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
       const SLOT& slot = m_slots[i];
-      if (slot.position == NOT_FOUND || (slot.hash == hash && m_atoms[slot.position].name() == name)) return i;
+      if (slot.position == EMPTY || (slot.hash == hash && m_atoms[slot.position].name() == name)) return i;
     }
   }
 
@@ -143,9 +155,9 @@ class ATOM_NAMES {
     old.swap(m_slots);  // m_slots is now the larger, empty table
     const std::size_t mask = m_slots.size() - 1;
     for (const SLOT& slot : old) {
-      if (slot.position == NOT_FOUND) continue;
+      if (slot.position == EMPTY) continue;
       std::size_t i = slot.hash & mask;
-      while (m_slots[i].position != NOT_FOUND) i = (i + 1) & mask;
+      while (m_slots[i].position != EMPTY) i = (i + 1) & mask;
       m_slots[i] = slot;
     }
   }
@@ -960,8 +972,9 @@ void DESIGN_READER::end_of_group_atom() {
   const std::size_t g = m_design.arch_groups.size() - 1;
   const std::size_t k = group.atoms.size() - 1;
   if ((frame().present & schema::bit(KEY::GROUP_ATOM_ASM_INDEX)) == 0) entry.asm_index = entry.index;
-  entry.atom = m_names.find(m_entry_name);
-  if (entry.atom != NOT_FOUND) {
+  const std::size_t atom = m_names.find(m_entry_name);
+  if (atom != NOT_FOUND) {
+    entry.atom = static_cast<std::uint32_t>(atom);
     check_listing(g, k);
   } else if (m_atoms_read) {
     fail(join_place(container(), "atom"), "no atom is named " + quote_text(m_entry_name));
@@ -1029,7 +1042,7 @@ void DESIGN_READER::resolve_pending(std::size_t count) {
            "atom " + quote_text(pending.name) + " is listed at " + group_atom_place(pending.outer, first) +
                " with another index: an arch group resolves one index per atom");
     }
-    m_design.arch_groups[pending.outer].atoms[pending.inner].atom = atom;
+    m_design.arch_groups[pending.outer].atoms[pending.inner].atom = static_cast<std::uint32_t>(atom);
   }
 }
 
@@ -1079,7 +1092,7 @@ bool DESIGN_READER::key_number(const std::string& key, const RANGE& range, std::
 }
 
 // The line and column of a byte, counted as the parser counts them.
-std::string line_and_column(const std::string& text, std::size_t at) {
+std::string line_and_column(std::string_view text, std::size_t at) {
   std::size_t line = 1;
   std::size_t line_start = 0;
   for (std::size_t i = text.find('\n'); i < at; i = text.find('\n', i + 1)) {
@@ -1089,10 +1102,53 @@ std::string line_and_column(const std::string& text, std::size_t at) {
   return "line " + std::to_string(line) + ", column " + std::to_string(at - line_start + 1);
 }
 
-}  // namespace
+// Hands the parser the text a byte at a time. Where release is set (the text is the reader's own), the pages
+// the parser has gone past go back to the system on Linux as it goes, so that a large design does not hold
+// its whole text and its whole host atoms at once.
+class TEXT_CURSOR {
+ public:
+  using iterator_category = std::forward_iterator_tag;
+  using value_type = char;
+  using difference_type = std::ptrdiff_t;
+  using pointer = const char*;
+  using reference = const char&;
 
-DESIGN parse_design(const std::string& text, const std::string& file) {
+  TEXT_CURSOR(const char* at, const char* end, bool release)
+      : m_at(at), m_released(at), m_next(release && end - at > 2 * STEP ? at + STEP : nullptr) {}
+
+  reference operator*() const { return *m_at; }
+  TEXT_CURSOR& operator++() {
+    if (++m_at == m_next) release();
+    return *this;
+  }
+  bool operator==(const TEXT_CURSOR& other) const { return m_at == other.m_at; }
+  bool operator!=(const TEXT_CURSOR& other) const { return m_at != other.m_at; }
+
+ private:
+  static constexpr std::ptrdiff_t STEP = std::ptrdiff_t{1} << 20;
+
+  void release() {
+#ifdef __linux__
+    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const std::uintptr_t first = (reinterpret_cast<std::uintptr_t>(m_released) + page - 1) / page * page;
+    const std::uintptr_t last = (reinterpret_cast<std::uintptr_t>(m_at) - STEP / 2) / page * page;
+    if (page > 0 && last > first) {
+      // Pages wholly inside the text, well behind the parser, which reads each byte once.
+      ::madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
+      m_released = reinterpret_cast<const char*>(last);
+    }
+#endif
+    m_next += STEP;
+  }
+
+  const char* m_at;
+  const char* m_released;  // the text before it has gone back
+  const char* m_next;      // where the next release is due; null: never
+};
+
+DESIGN parse_text(const char* data, std::size_t size, const std::string& file, bool release) {
   const std::string shown = shown_file_name(file);
+  const std::string_view text(data, size);
   // The parser would take a NUL byte for the end of the text.
   const std::size_t nul = text.find('\0');
   if (nul != std::string::npos) {
@@ -1102,7 +1158,8 @@ DESIGN parse_design(const std::string& text, const std::string& file) {
     DESIGN design;
     design.file = shown;
     DESIGN_READER reader(design, shown);
-    nlohmann::json::sax_parse(text.data(), text.data() + text.size(), &reader);
+    nlohmann::json::sax_parse(TEXT_CURSOR(data, data + size, release), TEXT_CURSOR(data + size, data + size, false),
+                              &reader);
     reader.finish();
     return design;
   } catch (const std::bad_alloc&) {
@@ -1113,6 +1170,12 @@ DESIGN parse_design(const std::string& text, const std::string& file) {
   }
 }
 
+}  // namespace
+
+DESIGN parse_design(const std::string& text, const std::string& file) {
+  return parse_text(text.data(), text.size(), file, false);
+}
+
 DESIGN load_design(const std::string& path) {
   std::string text;
   try {
@@ -1120,7 +1183,7 @@ DESIGN load_design(const std::string& path) {
   } catch (const READ_ERROR& error) {
     throw DESIGN_ERROR(shown_file_name(path) + ": cannot read the design file: " + error.what());
   }
-  return parse_design(text, path);
+  return parse_text(text.data(), text.size(), path, true);
 }
 
 }  // namespace setmap_run

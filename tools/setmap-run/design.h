@@ -36,10 +36,11 @@ struct DESIGN_ATOM {
   const std::string& name() const { return node->name(); }
 };
 
+// Twelve bytes an entry: a design of 10^6 atoms lists as many entries.
 struct DESIGN_GROUP_ATOM {
-  std::size_t atom = 0;  // position in DESIGN::atoms
-  long index = -1;       // what resolve_index gives; -1: none
-  long asm_index = -1;   // the current-atom index while the atom is processed
+  std::uint32_t atom = 0;       // position in DESIGN::atoms
+  std::int32_t index = -1;      // what resolve_index gives; -1: none
+  std::int32_t asm_index = -1;  // the current-atom index while the atom is processed
 };
 
 struct DESIGN_ARCH_GROUP {

@@ -193,15 +193,20 @@ std::string group_atom_place(std::size_t group, std::size_t atom) {
   return place;
 }
 
-void append_decimal(std::string& out, unsigned long long value) {
-  char digits[24];
-  char* end = digits + sizeof digits;
-  char* at = end;
+char* put_decimal(char* at, unsigned long long value) {
+  char digits[20];
+  char* first = digits + sizeof digits;
   do {
-    *--at = static_cast<char>('0' + value % 10);
+    *--first = static_cast<char>('0' + value % 10);
     value /= 10;
   } while (value != 0);
-  out.append(at, static_cast<std::size_t>(end - at));
+  for (; first != digits + sizeof digits; ++first) *at++ = *first;
+  return at;
+}
+
+void append_decimal(std::string& out, unsigned long long value) {
+  char digits[20];
+  out.append(digits, static_cast<std::size_t>(put_decimal(digits, value) - digits));
 }
 
 void append_decimal(std::string& out, long long value) {

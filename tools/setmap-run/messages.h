@@ -62,6 +62,8 @@ std::string join_place(std::string place, std::string_view key);
 std::string arch_group_place(std::size_t group);
 std::string group_atom_place(std::size_t group, std::size_t atom);
 
+// Writes the digits of value at at, which has room for 20; returns the end.
+char* put_decimal(char* at, unsigned long long value);
 // The digits of a number appended to out, without a temporary string.
 void append_decimal(std::string& out, unsigned long long value);
 void append_decimal(std::string& out, long long value);

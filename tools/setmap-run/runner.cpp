@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -101,7 +102,7 @@ std::string place_of(const RUN_PLACE& place) {
 // "arch_groups[1].atoms[0] (type 3433, atom pll0)", or the arch group and its type alone.
 std::string place_with_type(const RUN_PLACE& place) {
   std::string text = place_of(place) + " (type " + std::to_string(place.type);
-  if (place.at_atom && place.atom != nullptr) text += ", atom " + *place.atom;
+  if (place.at_atom && place.atom != nullptr) text += ", atom " + shown_word(*place.atom);
   return text + ")";
 }
 
@@ -146,8 +147,8 @@ int run_dispatch(std::int64_t from, std::int64_t to, std::ostream& out, std::ost
     } catch (const MSG_INTERNAL_ERROR_EXCEPTION& error) {
       if (flush_checked(out, err) != EXIT_DONE) return EXIT_OUTPUT_FAILED;
       const INTERNAL_ERROR e = internal_error_of(error);
-      err << "setmap-run: --dispatch: type " << type << ": internal error: " << e.text << " (module " << e.module
-          << ", file " << e.file << ", line " << e.line << ")\n";
+      err << "setmap-run: --dispatch: type " << type << ": internal error: " << shown_text(e.text) << " (module "
+          << shown_text(e.module) << ", file " << shown_text(e.file) << ", line " << e.line << ")\n";
       return EXIT_INTERNAL_ERROR;
     }
     // The caller's host may keep a call log, which would grow with every type; nobody reads it here.
@@ -308,30 +309,41 @@ void RUN_PRINTER::write(const RUN_PLACE& place, const ASMDB_SETTING_STREAMS::WRI
     }
     line += '}';
   } else {
-    append_decimal(line, static_cast<long long>(place.type));
-    line += ' ';
-    line += atom;
-    line += ' ';
-    append_decimal(line, static_cast<unsigned long long>(write.index));
-    line += ' ';
-    line += op;
-    line += ' ';
+    // "<type> <atom> " once per atom, then the rest of each line in one piece.
+    if (m_prefix_for != place.atom || m_prefix_type != place.type) {
+      m_prefix.clear();
+      append_decimal(m_prefix, static_cast<long long>(place.type));
+      m_prefix += ' ';
+      m_prefix += atom;
+      m_prefix += ' ';
+      m_prefix_for = place.atom;
+      m_prefix_type = place.type;
+    }
+    line += m_prefix;
+    char tail[96];
+    char* at = put_decimal(tail, write.index);
+    *at++ = ' ';
+    at = std::copy(op.begin(), op.end(), at);
+    *at++ = ' ';
     if (bit) {
-      append_decimal(line, static_cast<unsigned long long>(write.bit));
-      line += ' ';
+      at = put_decimal(at, write.bit);
+      *at++ = ' ';
     }
     if (string) {
+      line.append(tail, static_cast<std::size_t>(at - tail));
       line += write.text;
-    } else {
-      append_decimal(line, static_cast<unsigned long long>(write.value));
+      line += '\n';
+      return;
     }
-    line += '\n';
+    at = put_decimal(at, write.value);
+    *at++ = '\n';
+    line.append(tail, static_cast<std::size_t>(at - tail));
   }
 }
 
 void RUN_PRINTER::debug(const RUN_PLACE& place, const std::string& text) {
   if (!m_options.debug) return;
-  tell(m_file + ": " + place_with_type(place) + ": debug: " + text);
+  tell(m_file + ": " + place_with_type(place) + ": debug: " + shown_text(text));
   if (m_options.json) item("{\"debug\":" + json_quoted(text) + "}");
 }
 
@@ -358,10 +370,11 @@ std::string format_json(const RUN_RESULT& result) { return format_result(result,
 
 std::string format_internal_error(const std::string& design_file, const INTERNAL_ERROR& error) {
   std::string where = design_file + ": " + error.place + " (type " + std::to_string(error.type);
-  if (!error.atom.empty()) where += ", atom " + error.atom;
-  where += "): internal error: " + error.text;
+  if (!error.atom.empty()) where += ", atom " + shown_word(error.atom);
+  where += "): internal error: " + shown_text(error.text);
   if (error.module.empty() && error.file.empty()) return where;  // out of memory: no report site
-  return where + " (module " + error.module + ", file " + error.file + ", line " + std::to_string(error.line) + ")";
+  return where + " (module " + shown_text(error.module) + ", file " + shown_text(error.file) + ", line " +
+         std::to_string(error.line) + ")";
 }
 
 int run_design_text(const std::string& text, const std::string& file, const RUN_OPTIONS& options, std::ostream& out,

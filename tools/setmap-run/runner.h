@@ -127,6 +127,9 @@ class RUN_PRINTER final : public RUN_EVENTS {
   std::string m_buffer;                       // formatted, not yet handed to out
   const std::string* m_quoted_for = nullptr;  // the atom name m_quoted holds
   std::string m_quoted;                       // that name as a JSON string
+  const std::string* m_prefix_for = nullptr;  // the atom name m_prefix holds
+  int m_prefix_type = 0;                      // and the type
+  std::string m_prefix;                       // "<type> <atom> "
 };
 
 // One line per write: "<type> <atom> <index> value <n>", "... bit <position> <0|1>", "... string <text>".
