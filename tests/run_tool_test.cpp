@@ -943,6 +943,11 @@ TEST_F(RunToolTest, NamesReadBeforeTheAtomsKeepTheFileOrderOfFaults) {
        "atoms[0].gid: expected an integer from 0 to 4294967295, found \"x\""},
       {R"({"arch_groups": [{"type": 1, "atoms": [{"atom": "b"}]}], "atoms": [{"name": "b", "flags": ["x"]}]})",
        R"(atoms[0].flags[0]: unknown flag "x" (flags: channel_pll, att, driver_kind_one, driver_kind_two))"},
+      // An atom name held twice is named before a later fault of its atom.
+      {R"({"atoms": [{"name": "a", "gid": 1}, {"name": "a", "gid": "x"}]})",
+       R"(atoms[1].name: an atom named "a" is already defined at atoms[0])"},
+      {R"({"atoms": [{"name": "a", "gid": 1}, {"name": "a"}]})",
+       R"(atoms[1].name: an atom named "a" is already defined at atoms[0])"},
       // A fault before the entry comes first.
       {R"({"family": "8", "arch_groups": [{"type": 1, "atoms": [{"atom": "zz"}]}], "atoms": []})",
        R"(family: expected an integer from -2147483648 to 2147483647, found "8")"},

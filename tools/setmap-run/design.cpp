@@ -113,19 +113,31 @@ class ATOM_NAMES {
   ATOM_NAMES(const ATOM_NAMES&) = delete;
   ATOM_NAMES& operator=(const ATOM_NAMES&) = delete;
 
-  // Adds the atom at position under its name, which no earlier atom has.
-  void add(std::size_t position) {
+  static std::uint32_t hash_of(std::string_view name) {
+    return static_cast<std::uint32_t>(std::hash<std::string_view>()(name));
+  }
+
+  // Asks for the slot of a hash ahead of its look-up, so that the parser's work meanwhile hides the wait.
+  void prefetch(std::uint32_t hash) const {
+#if defined(__GNUC__)
+    if (!m_slots.empty()) __builtin_prefetch(&m_slots[hash & (m_slots.size() - 1)]);
+#else
+    (void)hash;
+#endif
+  }
+
+  // Adds the atom at position under its name (of that hash), which no earlier atom has.
+  void add(std::size_t position, std::uint32_t hash) {
     if (2 * (m_count + 1) > m_slots.size()) grow();
-    const std::string_view name = m_atoms[position].name();
-    const std::uint32_t hash = hash_of(name);
-    m_slots[slot_of(name, hash)] = SLOT{hash, static_cast<std::uint32_t>(position)};
+    m_slots[slot_of(m_atoms[position].name(), hash)] = SLOT{hash, static_cast<std::uint32_t>(position)};
     ++m_count;
   }
 
   // The position of the atom of that name, or NOT_FOUND.
-  std::size_t find(std::string_view name) const {
+  std::size_t find(std::string_view name) const { return find(name, hash_of(name)); }
+  std::size_t find(std::string_view name, std::uint32_t hash) const {
     if (m_slots.empty()) return NOT_FOUND;
-    const std::uint32_t position = m_slots[slot_of(name, hash_of(name))].position;
+    const std::uint32_t position = m_slots[slot_of(name, hash)].position;
     return position == EMPTY ? NOT_FOUND : position;
   }
 
@@ -136,10 +148,6 @@ class ATOM_NAMES {
     std::uint32_t hash = 0;
     std::uint32_t position = EMPTY;
   };
-
-  static std::uint32_t hash_of(std::string_view name) {
-    return static_cast<std::uint32_t>(std::hash<std::string_view>()(name));
-  }
 
   // The slot that holds the name, or the empty slot where it would go.
   std::size_t slot_of(std::string_view name, std::uint32_t hash) const {
@@ -282,6 +290,8 @@ struct FRAME {
 struct ATOM_PART {
   std::string name;
   bool named = false;
+  bool name_checked = false;  // against the earlier atoms' names
+  std::uint32_t hash = 0;     // of the name
   std::uint32_t gid = 0;
   int block_type = 0;
   bool flags[std::size(schema::FLAGS)] = {};
@@ -409,6 +419,7 @@ class DESIGN_READER {
   void record_code(KEY key, const CHECKED& value);
   void map_code(const FRAME& parent, const CHECKED& value);
   void end_of_atom();
+  void check_atom_name();
   void end_of_input();
   void end_of_group_atom();
   void check_listing(std::size_t group, std::size_t k);
@@ -458,6 +469,7 @@ class DESIGN_READER {
   };
   std::vector<LISTING> m_listings;  // per atom
   std::string m_entry_name;         // the atom of the arch-group entry being read
+  std::uint32_t m_entry_hash = 0;   // of that name
 
   // After a fault that follows pending names: the atom names read from then on, so that the pending names
   // before the fault are still checked in file order.
@@ -485,6 +497,15 @@ std::string DESIGN_READER::place(std::size_t levels) const {
 }
 
 void DESIGN_READER::record_fault(const FAULT& fault) {
+  if (m_fault.empty() && m_atom.named && !m_atom.name_checked) {
+    // The name came before this fault in the file.
+    try {
+      check_atom_name();
+    } catch (const FAULT& earlier) {
+      record_fault(earlier);
+      return;
+    }
+  }
   if (m_fault.empty()) {
     m_fault = m_file + ": " + (fault.place.empty() ? "" : fault.place + ": ") + fault.message;
     m_fault_pending = m_pending.size();
@@ -678,17 +699,14 @@ void DESIGN_READER::store(KEY key, const CHECKED& value) {
 
 void DESIGN_READER::record_code(KEY key, const CHECKED& value) {
   switch (key) {
-    case KEY::ATOM_NAME: {
-      const std::string& name = atom_name(*value.text);
-      const std::size_t earlier = m_names.find(name);
-      if (earlier != NOT_FOUND) {
-        fail(here(),
-             "an atom named " + quote_text(name) + " is already defined at atoms[" + std::to_string(earlier) + "]");
-      }
-      m_atom.name = name;
+    case KEY::ATOM_NAME:
+      // Checked against the earlier atoms at the atom's end, or before any fault that follows it.
+      m_atom.name = atom_name(*value.text);
       m_atom.named = true;
+      m_atom.name_checked = false;
+      m_atom.hash = ATOM_NAMES::hash_of(m_atom.name);
+      m_names.prefetch(m_atom.hash);
       break;
-    }
     case KEY::INPUT_SOURCE:
       record_INPUT().kind = INPUT_KIND::SOURCE;
       record_INPUT().source = atom_name(*value.text);
@@ -749,6 +767,8 @@ void DESIGN_READER::record_code(KEY key, const CHECKED& value) {
       break;
     case KEY::GROUP_ATOM_ATOM:
       m_entry_name = *value.text;
+      m_entry_hash = ATOM_NAMES::hash_of(m_entry_name);
+      m_names.prefetch(m_entry_hash);
       break;
     default:  // the rows whose values go into a FIELD or a CHILD
       break;
@@ -768,6 +788,7 @@ void DESIGN_READER::begin(NODE node) {
     case NODE::ATOM:
       m_atom.name.clear();
       m_atom.named = false;
+      m_atom.name_checked = false;
       m_atom.gid = 0;
       m_atom.block_type = 0;
       std::fill(std::begin(m_atom.flags), std::end(m_atom.flags), false);
@@ -852,6 +873,7 @@ void DESIGN_READER::map_code(const FRAME& parent, const CHECKED& value) {
 
 // The checks that need the whole container.
 void DESIGN_READER::end_of(FRAME& closing) {
+  if (closing.node == NODE::ATOM) check_atom_name();
   if (schema::is_record(closing.node)) {
     const schema::RECORD_ROW& record = schema::record_row(closing.node);
     for (std::size_t i = record.first; (record.required & ~closing.present) != 0 && i < record.end; ++i) {
@@ -920,7 +942,7 @@ void DESIGN_READER::end_of_atom() {
   }
   const std::size_t position = m_design.atoms.size();
   m_design.atoms.push_back(DESIGN_ATOM{std::move(node), m_atom.block_type});
-  m_names.add(position);
+  m_names.add(position, m_atom.hash);
   CDB_ATOM_NODE& atom = *m_design.atoms.back().node;
   for (std::size_t i = 0; i < m_input_count; ++i) {
     const INPUT_PART& input = m_inputs[i];
@@ -972,7 +994,7 @@ void DESIGN_READER::end_of_group_atom() {
   const std::size_t g = m_design.arch_groups.size() - 1;
   const std::size_t k = group.atoms.size() - 1;
   if ((frame().present & schema::bit(KEY::GROUP_ATOM_ASM_INDEX)) == 0) entry.asm_index = entry.index;
-  const std::size_t atom = m_names.find(m_entry_name);
+  const std::size_t atom = m_names.find(m_entry_name, m_entry_hash);
   if (atom != NOT_FOUND) {
     entry.atom = static_cast<std::uint32_t>(atom);
     check_listing(g, k);
@@ -995,6 +1017,19 @@ void DESIGN_READER::check_listing(std::size_t group, std::size_t k) {
     fail(group_atom_place(group, k), "atom " + quote_text(m_design.atoms[atom].name()) + " is listed at " +
                                          group_atom_place(group, listing.entry) +
                                          " with another index: an arch group resolves one index per atom");
+  }
+}
+
+// The name of the atom being read, against the earlier atoms' names.
+void DESIGN_READER::check_atom_name() {
+  if (!m_atom.named || m_atom.name_checked) return;
+  m_atom.name_checked = true;
+  const std::size_t earlier = m_names.find(m_atom.name, m_atom.hash);
+  if (earlier != NOT_FOUND) {
+    std::string where = "atoms";
+    append_index(where, m_design.atoms.size());
+    fail(join_place(where, "name"),
+         "an atom named " + quote_text(m_atom.name) + " is already defined at atoms[" + std::to_string(earlier) + "]");
   }
 }
 
