@@ -175,6 +175,56 @@ class ATOM_NAMES {
   std::size_t m_count = 0;
 };
 
+// The atoms listed so far in the arch group being read, each with its first entry there: a small
+// open-addressing table that stays in the cache, emptied slot by slot when the next arch group begins.
+class GROUP_LISTINGS {
+ public:
+  // The first entry of the atom in the group; entry itself when this is the first.
+  std::uint32_t first_entry(std::size_t group, std::uint32_t atom, std::uint32_t entry) {
+    if (group != m_group) {
+      for (const std::size_t i : m_used) m_slots[i] = SLOT{};
+      m_used.clear();
+      m_group = group;
+    }
+    if (2 * (m_used.size() + 1) > m_slots.size()) grow();
+    const std::size_t i = slot_of(atom);
+    if (m_slots[i].atom == atom) return m_slots[i].entry;
+    m_slots[i] = SLOT{atom, entry};
+    m_used.push_back(i);
+    return entry;
+  }
+
+ private:
+  static constexpr std::uint32_t EMPTY = std::numeric_limits<std::uint32_t>::max();
+  struct SLOT {
+    std::uint32_t atom = EMPTY;
+    std::uint32_t entry = 0;
+  };
+
+  std::size_t slot_of(std::uint32_t atom) const {
+    const std::size_t mask = m_slots.size() - 1;
+    std::size_t i = (std::size_t{atom} * 2654435761u) & mask;
+    while (m_slots[i].atom != EMPTY && m_slots[i].atom != atom) i = (i + 1) & mask;
+    return i;
+  }
+
+  void grow() {
+    std::vector<SLOT> old(m_slots.empty() ? 64 : 2 * m_slots.size());
+    old.swap(m_slots);
+    std::vector<std::size_t> used;
+    used.swap(m_used);
+    for (const std::size_t i : used) {
+      const std::size_t j = slot_of(old[i].atom);
+      m_slots[j] = old[i];
+      m_used.push_back(j);
+    }
+  }
+
+  std::vector<SLOT> m_slots;        // a power of two, at most half full
+  std::vector<std::size_t> m_used;  // the slots in use
+  std::size_t m_group = std::numeric_limits<std::size_t>::max();
+};
+
 // ---------------------------------------------------------------------------------------------------------
 // Key lists and values as messages show them.
 
@@ -463,13 +513,9 @@ class DESIGN_READER {
   std::size_t m_kind_count = 0;
 
   std::vector<PENDING> m_pending;  // in file order
-  struct LISTING {
-    std::size_t group;  // the arch group that listed the atom last
-    std::size_t entry;  // its first entry there
-  };
-  std::vector<LISTING> m_listings;  // per atom
-  std::string m_entry_name;         // the atom of the arch-group entry being read
-  std::uint32_t m_entry_hash = 0;   // of that name
+  GROUP_LISTINGS m_listings;
+  std::string m_entry_name;        // the atom of the arch-group entry being read
+  std::uint32_t m_entry_hash = 0;  // of that name
 
   // After a fault that follows pending names: the atom names read from then on, so that the pending names
   // before the fault are still checked in file order.
@@ -1008,14 +1054,11 @@ void DESIGN_READER::end_of_group_atom() {
 // An atom listed more than once in an arch group has one index there.
 void DESIGN_READER::check_listing(std::size_t group, std::size_t k) {
   const std::vector<DESIGN_GROUP_ATOM>& entries = m_design.arch_groups[group].atoms;
-  const std::size_t atom = entries[k].atom;
-  if (m_listings.size() <= atom) m_listings.resize(m_design.atoms.size(), LISTING{NOT_FOUND, 0});
-  LISTING& listing = m_listings[atom];
-  if (listing.group != group) {
-    listing = LISTING{group, k};
-  } else if (entries[listing.entry].index != entries[k].index) {
+  const std::uint32_t atom = entries[k].atom;
+  const std::uint32_t first = m_listings.first_entry(group, atom, static_cast<std::uint32_t>(k));
+  if (entries[first].index != entries[k].index) {
     fail(group_atom_place(group, k), "atom " + quote_text(m_design.atoms[atom].name()) + " is listed at " +
-                                         group_atom_place(group, listing.entry) +
+                                         group_atom_place(group, first) +
                                          " with another index: an arch group resolves one index per atom");
   }
 }
