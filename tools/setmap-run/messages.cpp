@@ -194,14 +194,15 @@ std::string group_atom_place(std::size_t group, std::size_t atom) {
 }
 
 char* put_decimal(char* at, unsigned long long value) {
-  char digits[20];
-  char* first = digits + sizeof digits;
-  do {
-    *--first = static_cast<char>('0' + value % 10);
-    value /= 10;
-  } while (value != 0);
-  for (; first != digits + sizeof digits; ++first) *at++ = *first;
-  return at;
+  if (value < 10) {
+    *at = static_cast<char>('0' + value);
+    return at + 1;
+  }
+  std::size_t digits = 1;
+  for (unsigned long long rest = value; rest >= 10; rest /= 10) ++digits;
+  char* const end = at + digits;
+  for (char* digit = end; digit != at; value /= 10) *--digit = static_cast<char>('0' + value % 10);
+  return end;
 }
 
 void append_decimal(std::string& out, unsigned long long value) {

@@ -319,9 +319,16 @@ void RUN_PRINTER::write(const RUN_PLACE& place, const ASMDB_SETTING_STREAMS::WRI
       m_prefix_for = place.atom;
       m_prefix_type = place.type;
     }
-    line += m_prefix;
-    char tail[96];
-    char* at = put_decimal(tail, write.index);
+    // The whole line in one piece where the prefix is short, as it is for names of common length.
+    char piece[256];
+    char* at = piece;
+    const bool whole = m_prefix.size() <= sizeof piece - 96;
+    if (whole) {
+      at = std::copy(m_prefix.begin(), m_prefix.end(), at);
+    } else {
+      line += m_prefix;
+    }
+    at = put_decimal(at, write.index);
     *at++ = ' ';
     at = std::copy(op.begin(), op.end(), at);
     *at++ = ' ';
@@ -330,14 +337,14 @@ void RUN_PRINTER::write(const RUN_PLACE& place, const ASMDB_SETTING_STREAMS::WRI
       *at++ = ' ';
     }
     if (string) {
-      line.append(tail, static_cast<std::size_t>(at - tail));
+      line.append(piece, static_cast<std::size_t>(at - piece));
       line += write.text;
       line += '\n';
       return;
     }
     at = put_decimal(at, write.value);
     *at++ = '\n';
-    line.append(tail, static_cast<std::size_t>(at - tail));
+    line.append(piece, static_cast<std::size_t>(at - piece));
   }
 }
 
