@@ -5,3 +5,10 @@
 #if defined(SETMAP_BUILDING)
 #error "the library does not use the host stand-in's controls"
 #endif
+
+#include "asmhost_api.h"
+
+namespace asmhost {
+// Completes the key of the set-up members (ASMHOST_CONTROL).
+struct CONTROL_KEY {};
+}  // namespace asmhost

@@ -16,10 +16,17 @@ class ASMHOST_API ASMCC_CHIP_MODEL {
   // The element of kind that contains gid, or DEV_ILLEGAL_GLOBAL_ID.
   virtual std::uint32_t get_container_gid(std::uint32_t gid, DEV_ELEMENT_ENUM kind, int unused = -1) const;
 
-  void set_block_index(std::uint32_t gid, int block_type, int index);
-  void set_container(std::uint32_t gid, DEV_ELEMENT_ENUM kind, std::uint32_t container);
+  ASMHOST_CONTROL void set_block_index(std::uint32_t gid, int block_type, int index) {
+    control_set_block_index(gid, block_type, index);
+  }
+  ASMHOST_CONTROL void set_container(std::uint32_t gid, DEV_ELEMENT_ENUM kind, std::uint32_t container) {
+    control_set_container(gid, kind, container);
+  }
 
  private:
+  void control_set_block_index(std::uint32_t gid, int block_type, int index);
+  void control_set_container(std::uint32_t gid, DEV_ELEMENT_ENUM kind, std::uint32_t container);
+
   std::map<std::pair<std::uint32_t, int>, int> m_block_indexes;
   std::map<std::pair<std::uint32_t, DEV_ELEMENT_ENUM>, std::uint32_t> m_containers;
 };
@@ -29,9 +36,11 @@ class ASMHOST_API ASMTQ_28NM_BASE_MODEL {
   virtual ~ASMTQ_28NM_BASE_MODEL() = default;
   // The transceiver channel index of an element; 0 for an element without one.
   virtual unsigned long get_hssi_channel_index(unsigned gid) const;
-  void set_channel_index(unsigned gid, unsigned long index);
+  ASMHOST_CONTROL void set_channel_index(unsigned gid, unsigned long index) { control_set_channel_index(gid, index); }
 
  private:
+  void control_set_channel_index(unsigned gid, unsigned long index);
+
   std::map<unsigned, unsigned long> m_channels;
 };
 
@@ -39,7 +48,7 @@ class ASMHOST_API ASMTQ_MODEL_BASE {
  public:
   virtual ~ASMTQ_MODEL_BASE() = default;
   virtual ASMTQ_28NM_BASE_MODEL* get_28nm_base_model();
-  ASMTQ_28NM_BASE_MODEL& base_model() { return m_28nm; }
+  ASMHOST_CONTROL ASMTQ_28NM_BASE_MODEL& base_model() { return m_28nm; }
 
  private:
   ASMTQ_28NM_BASE_MODEL m_28nm;

@@ -18,12 +18,14 @@ class ASMHOST_API BIG_TIME {
   ~BIG_TIME() = default;
 
   bool operator<(const BIG_TIME& other) const { return m_ps < other.m_ps; }
-  bool operator==(const BIG_TIME& other) const { return m_ps == other.m_ps; }
-  std::int64_t picoseconds() const { return m_ps; }
+  ASMHOST_CONTROL bool operator==(const BIG_TIME& other) const { return m_ps == other.m_ps; }
+  ASMHOST_CONTROL std::int64_t picoseconds() const { return m_ps; }
 
   // "<n> ps", "<n> ns" or "<n> us" with a decimal count n >= 0; false for anything else.
-  static bool parse(std::string_view text, BIG_TIME& out);
+  ASMHOST_CONTROL static bool parse(std::string_view text, BIG_TIME& out) { return control_parse(text, out); }
 
  private:
+  static bool control_parse(std::string_view text, BIG_TIME& out);
+
   std::int64_t m_ps = 0;
 };

@@ -17,9 +17,9 @@ const std::uint32_t DEV_ILLEGAL_GLOBAL_ID = 0xFFFFFFFFu;
 class ASMHOST_API DEV_ELEMENT_DESC {
  public:
   explicit DEV_ELEMENT_DESC(DEV_ELEMENT_ENUM kind) : m_kind(kind) {}
-  DEV_ELEMENT_ENUM kind() const { return m_kind; }
-  std::vector<std::uint32_t>& gids() { return m_gids; }
-  const std::vector<std::uint32_t>& gids() const { return m_gids; }
+  ASMHOST_CONTROL DEV_ELEMENT_ENUM kind() const { return m_kind; }
+  ASMHOST_CONTROL std::vector<std::uint32_t>& gids() { return m_gids; }
+  ASMHOST_CONTROL const std::vector<std::uint32_t>& gids() const { return m_gids; }
 
  private:
   DEV_ELEMENT_ENUM m_kind;
@@ -31,10 +31,12 @@ class ASMHOST_API DEV_BASIC_INFO {
   DEV_DEVICE_ENUM get_device_enum() const;
   DEV_ELEMENT_DESC* get_element_by_enum(DEV_ELEMENT_ENUM kind) const;
 
-  void set_device(DEV_DEVICE_ENUM device) { m_device = device; }
-  DEV_ELEMENT_DESC& element(DEV_ELEMENT_ENUM kind);
+  ASMHOST_CONTROL void set_device(DEV_DEVICE_ENUM device) { m_device = device; }
+  ASMHOST_CONTROL DEV_ELEMENT_DESC& element(DEV_ELEMENT_ENUM kind) { return control_element(kind); }
 
  private:
+  DEV_ELEMENT_DESC& control_element(DEV_ELEMENT_ENUM kind);
+
   DEV_DEVICE_ENUM m_device = 0;
   mutable std::map<DEV_ELEMENT_ENUM, DEV_ELEMENT_DESC> m_elements;
 };
@@ -44,7 +46,7 @@ class ASMHOST_API DEV_LOCATION {
   DEV_LOCATION();
   ~DEV_LOCATION();
   int& operator[](DEV_LOCATION_ENUM component);
-  const std::map<DEV_LOCATION_ENUM, int>& components() const { return m_components; }
+  ASMHOST_CONTROL const std::map<DEV_LOCATION_ENUM, int>& components() const { return m_components; }
 
  private:
   std::map<DEV_LOCATION_ENUM, int> m_components;
@@ -58,9 +60,13 @@ class ASMHOST_API DYGR_PLACE_INFO {
  public:
   // The record of an element; an element without one has an empty name.
   const DYGR_BLK_SUBBLOCK_INFO& get_subblock_info(unsigned gid) const;
-  void set_subblock_name(unsigned gid, const std::string& name);
+  ASMHOST_CONTROL void set_subblock_name(unsigned gid, const std::string& name) {
+    control_set_subblock_name(gid, name);
+  }
 
  private:
+  void control_set_subblock_name(unsigned gid, const std::string& name);
+
   std::map<unsigned, DYGR_BLK_SUBBLOCK_INFO> m_subblocks;
   DYGR_BLK_SUBBLOCK_INFO m_none;
 };
@@ -68,7 +74,7 @@ class ASMHOST_API DYGR_PLACE_INFO {
 class ASMHOST_API DYGR_DIE_INFO {
  public:
   const DYGR_PLACE_INFO* get_place_info() const;
-  DYGR_PLACE_INFO& place_info() { return m_place; }
+  ASMHOST_CONTROL DYGR_PLACE_INFO& place_info() { return m_place; }
 
  private:
   DYGR_PLACE_INFO m_place;
@@ -82,12 +88,16 @@ class ASMHOST_API DDB_QUERY {
   virtual std::uint32_t get_element_gid(const DEV_ELEMENT_DESC* desc, unsigned i) const;
   virtual const DYGR_DIE_INFO* get_die_info() const;
 
-  void set_location(std::uint32_t gid, DEV_LOCATION_ENUM component, int value);
+  ASMHOST_CONTROL void set_location(std::uint32_t gid, DEV_LOCATION_ENUM component, int value) {
+    control_set_location(gid, component, value);
+  }
   // Die information is present unless turned off.
-  void set_has_die_info(bool present) { m_has_die_info = present; }
-  DYGR_DIE_INFO& die_info() { return m_die; }
+  ASMHOST_CONTROL void set_has_die_info(bool present) { m_has_die_info = present; }
+  ASMHOST_CONTROL DYGR_DIE_INFO& die_info() { return m_die; }
 
  private:
+  void control_set_location(std::uint32_t gid, DEV_LOCATION_ENUM component, int value);
+
   std::map<std::uint32_t, std::map<DEV_LOCATION_ENUM, int>> m_locations;
   DYGR_DIE_INFO m_die;
   bool m_has_die_info = true;

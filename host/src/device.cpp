@@ -16,7 +16,7 @@ DEV_ELEMENT_DESC* DEV_BASIC_INFO::get_element_by_enum(DEV_ELEMENT_ENUM kind) con
   return it == m_elements.end() ? nullptr : &it->second;
 }
 
-DEV_ELEMENT_DESC& DEV_BASIC_INFO::element(DEV_ELEMENT_ENUM kind) {
+DEV_ELEMENT_DESC& DEV_BASIC_INFO::control_element(DEV_ELEMENT_ENUM kind) {
   return m_elements.try_emplace(kind, DEV_ELEMENT_DESC(kind)).first->second;
 }
 
@@ -32,7 +32,7 @@ const DYGR_BLK_SUBBLOCK_INFO& DYGR_PLACE_INFO::get_subblock_info(unsigned gid) c
   return it == m_subblocks.end() ? m_none : it->second;
 }
 
-void DYGR_PLACE_INFO::set_subblock_name(unsigned gid, const std::string& name) { m_subblocks[gid].name = name; }
+void DYGR_PLACE_INFO::control_set_subblock_name(unsigned gid, const std::string& name) { m_subblocks[gid].name = name; }
 
 const DYGR_PLACE_INFO* DYGR_DIE_INFO::get_place_info() const { return &m_place; }
 
@@ -59,7 +59,7 @@ const DYGR_DIE_INFO* DDB_QUERY::get_die_info() const {
   return m_has_die_info ? &m_die : nullptr;
 }
 
-void DDB_QUERY::set_location(std::uint32_t gid, DEV_LOCATION_ENUM component, int value) {
+void DDB_QUERY::control_set_location(std::uint32_t gid, DEV_LOCATION_ENUM component, int value) {
   m_locations[gid][component] = value;
 }
 
@@ -75,11 +75,11 @@ std::uint32_t ASMCC_CHIP_MODEL::get_container_gid(std::uint32_t gid, DEV_ELEMENT
   return it == m_containers.end() ? DEV_ILLEGAL_GLOBAL_ID : it->second;
 }
 
-void ASMCC_CHIP_MODEL::set_block_index(std::uint32_t gid, int block_type, int index) {
+void ASMCC_CHIP_MODEL::control_set_block_index(std::uint32_t gid, int block_type, int index) {
   m_block_indexes[std::make_pair(gid, block_type)] = index;
 }
 
-void ASMCC_CHIP_MODEL::set_container(std::uint32_t gid, DEV_ELEMENT_ENUM kind, std::uint32_t container) {
+void ASMCC_CHIP_MODEL::control_set_container(std::uint32_t gid, DEV_ELEMENT_ENUM kind, std::uint32_t container) {
   m_containers[std::make_pair(gid, kind)] = container;
 }
 
@@ -89,6 +89,6 @@ unsigned long ASMTQ_28NM_BASE_MODEL::get_hssi_channel_index(unsigned gid) const 
   return it == m_channels.end() ? 0ul : it->second;
 }
 
-void ASMTQ_28NM_BASE_MODEL::set_channel_index(unsigned gid, unsigned long index) { m_channels[gid] = index; }
+void ASMTQ_28NM_BASE_MODEL::control_set_channel_index(unsigned gid, unsigned long index) { m_channels[gid] = index; }
 
 ASMTQ_28NM_BASE_MODEL* ASMTQ_MODEL_BASE::get_28nm_base_model() { return &m_28nm; }

@@ -42,7 +42,7 @@ const CDB_ATOM_ITERM* CDB_ATOM_NODE::get_input_term_by_type(DB_INPUT_PORT_TYPE p
   return it == m_iterms.end() || it->first != key ? nullptr : it->second.get();
 }
 
-void CDB_ATOM_NODE::set_flags(bool channel_pll, bool att, bool driver_kind_one, bool driver_kind_two) {
+void CDB_ATOM_NODE::control_set_flags(bool channel_pll, bool att, bool driver_kind_one, bool driver_kind_two) {
   m_channel_pll = channel_pll;
   m_att = att;
   m_driver_kind_one = driver_kind_one;
@@ -62,38 +62,42 @@ void CDB_ATOM_NODE::add_term(DB_INPUT_PORT_TYPE port, unsigned short index, bool
   }
 }
 
-void CDB_ATOM_NODE::add_input(DB_INPUT_PORT_TYPE port, unsigned short index, CDB_ATOM_NODE* source) {
+void CDB_ATOM_NODE::control_add_input(DB_INPUT_PORT_TYPE port, unsigned short index, CDB_ATOM_NODE* source) {
   m_oterms.push_back(std::make_unique<CDB_ATOM_OTERM>(source));
   add_term(port, index, true, false, m_oterms.back().get());
 }
 
-void CDB_ATOM_NODE::add_vcc_or_gnd_input(DB_INPUT_PORT_TYPE port, unsigned short index) {
+void CDB_ATOM_NODE::control_add_vcc_or_gnd_input(DB_INPUT_PORT_TYPE port, unsigned short index) {
   add_term(port, index, true, true, nullptr);
 }
 
-void CDB_ATOM_NODE::add_unconnected_input(DB_INPUT_PORT_TYPE port, unsigned short index) {
+void CDB_ATOM_NODE::control_add_unconnected_input(DB_INPUT_PORT_TYPE port, unsigned short index) {
   add_term(port, index, false, false, nullptr);
 }
 
-void CDB_ATOM_NODE::add_sourceless_input(DB_INPUT_PORT_TYPE port, unsigned short index) {
+void CDB_ATOM_NODE::control_add_sourceless_input(DB_INPUT_PORT_TYPE port, unsigned short index) {
   add_term(port, index, true, false, nullptr);
 }
 
-void CDB_ATOM_NODE::add_nodeless_input(DB_INPUT_PORT_TYPE port, unsigned short index) {
+void CDB_ATOM_NODE::control_add_nodeless_input(DB_INPUT_PORT_TYPE port, unsigned short index) {
   add_input(port, index, nullptr);
 }
 
-void CDB_ATOM_NODE::set_bits(int cga_id, const std::string& bits) { setting(cga_id, SETTING_KIND::BITVEC).bits = bits; }
+void CDB_ATOM_NODE::control_set_bits(int cga_id, const std::string& bits) {
+  setting(cga_id, SETTING_KIND::BITVEC).bits = bits;
+}
 
-void CDB_ATOM_NODE::set_bool(int cga_id, bool value) { setting(cga_id, SETTING_KIND::BOOL).flag = value; }
+void CDB_ATOM_NODE::control_set_bool(int cga_id, bool value) { setting(cga_id, SETTING_KIND::BOOL).flag = value; }
 
-void CDB_ATOM_NODE::set_enum(int cga_id, int value) { setting(cga_id, SETTING_KIND::ENUM).number = value; }
+void CDB_ATOM_NODE::control_set_enum(int cga_id, int value) { setting(cga_id, SETTING_KIND::ENUM).number = value; }
 
-void CDB_ATOM_NODE::set_int(int cga_id, int value) { setting(cga_id, SETTING_KIND::INT).number = value; }
+void CDB_ATOM_NODE::control_set_int(int cga_id, int value) { setting(cga_id, SETTING_KIND::INT).number = value; }
 
-void CDB_ATOM_NODE::set_time(int cga_id, const BIG_TIME& value) { setting(cga_id, SETTING_KIND::TIME).time = value; }
+void CDB_ATOM_NODE::control_set_time(int cga_id, const BIG_TIME& value) {
+  setting(cga_id, SETTING_KIND::TIME).time = value;
+}
 
-void CDB_ATOM_NODE::set_uint(int cga_id, unsigned value) { setting(cga_id, SETTING_KIND::UINT).number = value; }
+void CDB_ATOM_NODE::control_set_uint(int cga_id, unsigned value) { setting(cga_id, SETTING_KIND::UINT).number = value; }
 
 SETTING_VALUE& CDB_ATOM_NODE::setting(int cga_id, SETTING_KIND kind) {
   auto& values = m_settings->values;
@@ -104,7 +108,7 @@ SETTING_VALUE& CDB_ATOM_NODE::setting(int cga_id, SETTING_KIND kind) {
   return values.emplace(it, key, SETTING_VALUE())->second;
 }
 
-const SETTING_VALUE* CDB_ATOM_NODE::find_setting(int cga_id, SETTING_KIND kind) const {
+const SETTING_VALUE* CDB_ATOM_NODE::control_find_setting(int cga_id, SETTING_KIND kind) const {
   const auto& values = m_settings->values;
   const asmhost::ATOM_SETTINGS::KEY key(cga_id, kind);
   const auto it = std::lower_bound(values.begin(), values.end(), key,

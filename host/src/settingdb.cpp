@@ -17,9 +17,9 @@ ASMDB_ARCH_GROUP_BLOCK_TYPE ASMDB_ARCH_GROUP_BASE::get_block_type() const {
   return m_block_type;
 }
 
-void ASMDB_ARCH_GROUP_BASE::set_index(const CDB_ATOM_NODE* atom, long index) { m_indexes[atom] = index; }
+void ASMDB_ARCH_GROUP_BASE::control_set_index(const CDB_ATOM_NODE* atom, long index) { m_indexes[atom] = index; }
 
-long ASMDB_ARCH_GROUP_BASE::index_of(const CDB_ATOM_NODE* atom) const {
+long ASMDB_ARCH_GROUP_BASE::control_index_of(const CDB_ATOM_NODE* atom) const {
   auto it = m_indexes.find(atom);
   return it == m_indexes.end() ? -1 : it->second;
 }
@@ -70,7 +70,7 @@ const ASMDB_INDEX_DDATA* ASMDB_INDEX_CACHE::get_ddata(int id) const {
   return it == m_ddata.end() ? nullptr : &it->second;
 }
 
-void ASMDB_INDEX_CACHE::set_ddata(int id, std::vector<std::uint32_t> gids) {
+void ASMDB_INDEX_CACHE::control_set_ddata(int id, std::vector<std::uint32_t> gids) {
   m_ddata.erase(id);
   m_ddata.emplace(id, ASMDB_INDEX_DDATA(std::move(gids)));
 }
