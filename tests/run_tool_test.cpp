@@ -927,6 +927,27 @@ TEST_F(RunToolTest, LoaderReadsKeysInAnyOrderAndReportsFaultsByPrecedence) {
   }
 }
 
+// A design file of some megabytes is read as its text would be: the pages the reader has passed may go back
+// to the system, so what is read behind them must not depend on them.
+TEST_F(RunToolTest, LargeDesignFileRunsAsItsText) {
+  std::string bits(3 << 20, '0');
+  for (std::size_t i = 0; i < bits.size(); i += 7) bits[i] = '1';
+  const std::string atoms = R"({"atoms": [{"name": "pad", "gid": 1, "settings": {"1": {"bits": ")" + bits +
+                            R"("}}}, {"name": "pll0", "gid": 17, "settings": {"23": {"time": "150 ps"}}}], )";
+  const std::string group = R"({"type": 3432, "atoms": [{"atom": "pll0", "index": 2}]})";
+  const TEMP_DIR dir;
+  const TOOL_RUN ran = run_args({dir.write("good.json", atoms + R"("arch_groups": [)" + group + "]}")});
+  EXPECT_EQ(ran.status, 0) << ran.err;
+  EXPECT_EQ(ran.out, "3432 pll0 2 value 3\n");
+
+  const std::string bad = dir.write(
+      "bad.json", atoms + R"("arch_groups": [)" + group + R"(, {"type": 3432, "atoms": [{"atom": "pll1"}]}]})");
+  const TOOL_RUN run = run_args({bad});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err,
+            setmap_run::shown_file_name(bad) + R"(: arch_groups[1].atoms[0].atom: no atom is named "pll1")" + "\n");
+}
+
 // A name read before its atom (an arch-group entry before "atoms", an input's source) that no atom of the file
 // bears is still the first fault in file order when a fault of another kind follows it.
 TEST_F(RunToolTest, NamesReadBeforeTheAtomsKeepTheFileOrderOfFaults) {
