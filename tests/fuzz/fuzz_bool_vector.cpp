@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "asmhost_memory.h"
+#include "asmhost_message.h"
 #include "mem_memory.h"
 #include "msg_message.h"
 #include "setmap_memory.h"
