@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "astr_strings.h"
+#include "design_lookups.h"
 #include "design_schema.h"
 #include "file_read.h"
 
@@ -28,6 +29,10 @@ namespace setmap_run {
 
 namespace {
 
+using reader::ATOM_NAMES;
+using reader::GROUP_LISTINGS;
+using reader::NOT_FOUND;
+using reader::SEEN;
 using schema::KEY;
 using schema::KIND;
 using schema::NEED;
@@ -36,7 +41,6 @@ using schema::RANGE;
 
 // Arrays and objects nest at most this deep; a design needs five levels.
 constexpr std::size_t MAX_DEPTH = 64;
-constexpr std::size_t NOT_FOUND = std::numeric_limits<std::size_t>::max();
 
 // The token that a parser message quotes after marker, escaped and shortened; the rest as it is.
 std::string with_shown_token(const std::string& detail, const std::string& marker, const std::string& token) {
@@ -74,156 +78,6 @@ std::string parser_fault(const nlohmann::detail::exception& error, const std::st
   const std::string detail = tagged ? what.substr(tag + 2) : what;
   return "invalid JSON: " + with_shown_token(detail, "parsing '", token);
 }
-
-// The keys given so far: a short list scanned while small, a hash set beyond.
-template <class K>
-class SEEN {
- public:
-  // Records key; false if it was given before.
-  bool insert(const K& key) {
-    if (m_many == nullptr) {
-      if (std::find(m_few.begin(), m_few.end(), key) != m_few.end()) return false;
-      if (m_few.size() < FEW) {
-        m_few.push_back(key);
-        return true;
-      }
-      m_many = std::make_unique<std::unordered_set<K>>(std::make_move_iterator(m_few.begin()),
-                                                       std::make_move_iterator(m_few.end()));
-      m_few.clear();
-    }
-    return m_many->insert(key).second;
-  }
-
-  void clear() {
-    m_few.clear();
-    m_many.reset();
-  }
-
- private:
-  static constexpr std::size_t FEW = 16;
-  std::vector<K> m_few;
-  std::unique_ptr<std::unordered_set<K>> m_many;
-};
-
-// The atoms by name: an open-addressing table of name hashes and positions in the design's atoms, so that a
-// look-up touches one slot and one atom, and the table allocates only when it doubles.
-class ATOM_NAMES {
- public:
-  explicit ATOM_NAMES(const std::vector<DESIGN_ATOM>& atoms) : m_atoms(atoms) {}
-  ATOM_NAMES(const ATOM_NAMES&) = delete;
-  ATOM_NAMES& operator=(const ATOM_NAMES&) = delete;
-
-  static std::uint32_t hash_of(std::string_view name) {
-    return static_cast<std::uint32_t>(std::hash<std::string_view>()(name));
-  }
-
-  // Asks for the slot of a hash ahead of its look-up, so that the parser's work meanwhile hides the wait.
-  void prefetch(std::uint32_t hash) const {
-#if defined(__GNUC__)
-    if (!m_slots.empty()) __builtin_prefetch(&m_slots[hash & (m_slots.size() - 1)]);
-#else
-    (void)hash;
-#endif
-  }
-
-  // Adds the atom at position under its name (of that hash), which no earlier atom has.
-  void add(std::size_t position, std::uint32_t hash) {
-    if (2 * (m_count + 1) > m_slots.size()) grow();
-    m_slots[slot_of(m_atoms[position].name(), hash)] = SLOT{hash, static_cast<std::uint32_t>(position)};
-    ++m_count;
-  }
-
-  // The position of the atom of that name, or NOT_FOUND.
-  std::size_t find(std::string_view name) const { return find(name, hash_of(name)); }
-  std::size_t find(std::string_view name, std::uint32_t hash) const {
-    if (m_slots.empty()) return NOT_FOUND;
-    const std::uint32_t position = m_slots[slot_of(name, hash)].position;
-    return position == EMPTY ? NOT_FOUND : position;
-  }
-
- private:
-  // Eight bytes a slot: a design has fewer than 2^32 - 1 atoms (each takes more than one byte of the file).
-  static constexpr std::uint32_t EMPTY = std::numeric_limits<std::uint32_t>::max();
-  struct SLOT {
-    std::uint32_t hash = 0;
-    std::uint32_t position = EMPTY;
-  };
-
-  // The slot that holds the name, or the empty slot where it would go.
-  std::size_t slot_of(std::string_view name, std::uint32_t hash) const {
-    const std::size_t mask = m_slots.size() - 1;
-    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-      const SLOT& slot = m_slots[i];
-      if (slot.position == EMPTY || (slot.hash == hash && m_atoms[slot.position].name() == name)) return i;
-    }
-  }
-
-  void grow() {
-    std::vector<SLOT> old(m_slots.empty() ? 64 : 2 * m_slots.size());
-    old.swap(m_slots);  // m_slots is now the larger, empty table
-    const std::size_t mask = m_slots.size() - 1;
-    for (const SLOT& slot : old) {
-      if (slot.position == EMPTY) continue;
-      std::size_t i = slot.hash & mask;
-      while (m_slots[i].position != EMPTY) i = (i + 1) & mask;
-      m_slots[i] = slot;
-    }
-  }
-
-  const std::vector<DESIGN_ATOM>& m_atoms;
-  std::vector<SLOT> m_slots;  // a power of two, at most half full
-  std::size_t m_count = 0;
-};
-
-// The atoms listed so far in the arch group being read, each with its first entry there: a small
-// open-addressing table that stays in the cache, emptied slot by slot when the next arch group begins.
-class GROUP_LISTINGS {
- public:
-  // The first entry of the atom in the group; entry itself when this is the first.
-  std::uint32_t first_entry(std::size_t group, std::uint32_t atom, std::uint32_t entry) {
-    if (group != m_group) {
-      for (const std::size_t i : m_used) m_slots[i] = SLOT{};
-      m_used.clear();
-      m_group = group;
-    }
-    if (2 * (m_used.size() + 1) > m_slots.size()) grow();
-    const std::size_t i = slot_of(atom);
-    if (m_slots[i].atom == atom) return m_slots[i].entry;
-    m_slots[i] = SLOT{atom, entry};
-    m_used.push_back(i);
-    return entry;
-  }
-
- private:
-  static constexpr std::uint32_t EMPTY = std::numeric_limits<std::uint32_t>::max();
-  struct SLOT {
-    std::uint32_t atom = EMPTY;
-    std::uint32_t entry = 0;
-  };
-
-  std::size_t slot_of(std::uint32_t atom) const {
-    const std::size_t mask = m_slots.size() - 1;
-    std::size_t i = (std::size_t{atom} * 2654435761u) & mask;
-    while (m_slots[i].atom != EMPTY && m_slots[i].atom != atom) i = (i + 1) & mask;
-    return i;
-  }
-
-  void grow() {
-    std::vector<SLOT> old(m_slots.empty() ? 64 : 2 * m_slots.size());
-    old.swap(m_slots);
-    std::vector<std::size_t> used;
-    used.swap(m_used);
-    for (const std::size_t i : used) {
-      const std::size_t j = slot_of(old[i].atom);
-      m_slots[j] = old[i];
-      m_used.push_back(j);
-    }
-  }
-
-  std::vector<SLOT> m_slots;        // a power of two, at most half full
-  std::vector<std::size_t> m_used;  // the slots in use
-  std::size_t m_group = std::numeric_limits<std::size_t>::max();
-};
 
 // ---------------------------------------------------------------------------------------------------------
 // Key lists and values as messages show them.
