@@ -132,7 +132,7 @@ void clock_time_floor(FLOOR_MODEL& model, CDB_ATOM_NODE* atom, ASMDB_SETTING_STR
   const long index = model.resolved_index(atom);
   if (index == -1) return;
   ASM_MODEL::s_cga_interface->get_time_data(atom, model.cga_id(0), &time);
-  model.write_value(index, static_cast<unsigned long>(time.picoseconds() & 7), streams);
+  model.write_value(index, static_cast<unsigned long>(asmhost::TIME::picoseconds(time) & 7), streams);
 }
 
 void clock_int_floor(FLOOR_MODEL& model, CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
@@ -395,8 +395,8 @@ struct STAGE {
   }
 
   asmhost::HOST host;
-  CDB_ATOM_NODE atom;
-  ASMDB_ARCH_GROUP_BASE arch_group;
+  asmhost::ATOM atom;
+  asmhost::ARCH_GROUP_DESC arch_group;
   ASMDB_SETTING_STREAMS streams;
 };
 

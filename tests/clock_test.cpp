@@ -106,7 +106,7 @@ SETTING time_of(int cga_id, const char* text) { return {SETTING_KIND::TIME, cga_
 SETTING integer(int cga_id, int value) { return {SETTING_KIND::INT, cga_id, value}; }
 SETTING flag(int cga_id, bool value) { return {SETTING_KIND::BOOL, cga_id, value ? 1 : 0}; }
 
-void store(CDB_ATOM_NODE& atom, const SETTING& setting) {
+void store(asmhost::ATOM& atom, const SETTING& setting) {
   switch (setting.kind) {
     case SETTING_KIND::ENUM:
       atom.set_enum(setting.cga_id, setting.value);
@@ -452,7 +452,8 @@ class UNCHANGED_READER : public asmhost::SETTING_READER {
 
  private:
   static bool answer(SETTING_KIND kind, CDB_ATOM_NODE* atom, int cga_id) {
-    asmhost::log_call(read_name(kind) + " " + atom->name() + " " + std::to_string(cga_id) + " -> unchanged");
+    asmhost::log_call(read_name(kind) + " " + asmhost::ATOM::name_of(*atom) + " " + std::to_string(cga_id) +
+                      " -> unchanged");
     return true;
   }
 };

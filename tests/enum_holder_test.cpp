@@ -22,7 +22,7 @@ asmhost::MEM_MODULE_STATS setmap_stats() { return asmhost::mem_stats(SETMAP_MODU
 TEST_F(EnumHolderTest, HolderHasNoDataOfItsOwn) { EXPECT_EQ(sizeof(HOLDER), sizeof(ZEL_ENUM_BASE)); }
 
 TEST_F(EnumHolderTest, UnfilledHolderAnswersItsInitialValue) {
-  CDB_ATOM_NODE atom("a0", 17);
+  asmhost::ATOM atom("a0", 17);
   atom.set_enum(5023, 1);
   for (const int initial : {-1, 0}) {
     SCOPED_TRACE(initial);
@@ -64,7 +64,7 @@ TEST_F(EnumHolderTest, FailedAllocationGivesNull) {
 }
 
 TEST_F(EnumHolderTest, ReaderFillsHolder) {
-  CDB_ATOM_NODE atom("a0", 17);
+  asmhost::ATOM atom("a0", 17);
   for (const int value : {0, 1, 7, -1}) {
     SCOPED_TRACE(value);
     atom.set_enum(5023, value);
@@ -77,7 +77,7 @@ TEST_F(EnumHolderTest, ReaderFillsHolder) {
 
 TEST_F(EnumHolderTest, HolderIsFreedWhenTheReadReportsAnError) {
   const long live = setmap_stats().live_allocations;
-  CDB_ATOM_NODE atom("a0", 17);
+  asmhost::ATOM atom("a0", 17);
   const MSG_INTERNAL_ERROR_EXCEPTION error = internal_error_of([&] {
     SETMAP_ENUM_HOLDER holder = new_holder(-1);
     if (!ASM_MODEL::s_cga_interface->get_enum_data(&atom, 5023, holder.get())) {

@@ -138,7 +138,7 @@ TEST_F(FactoryTest, EveryClassWithTypeRowsReportsAnotherTypeByItsOwnName) {
   // a hard-IP atom of a hard-IP arch group at a current index.
   host.set_family(48);
   host.set_current_atom(3, 406);
-  CDB_ATOM_NODE atom("a0", 17);
+  asmhost::ATOM atom("a0", 17);
   const std::vector<SETMAP_OUTCOME> outcomes = row_outcomes();
   for (const LISTED_CLASS& listed : CLASSES) {
     // The gated hand-written models but the multi-setting one have no type rows or another text.
@@ -149,7 +149,7 @@ TEST_F(FactoryTest, EveryClassWithTypeRowsReportsAnotherTypeByItsOwnName) {
     SCOPED_TRACE(listed.name);
     int type = FIRST_TYPE;
     while (outcomes[type - FIRST_TYPE] != listed.outcome) ++type;
-    ASMDB_ARCH_GROUP_BASE arch_group(type, 380);
+    asmhost::ARCH_GROUP_DESC arch_group(type, 380);
     arch_group.set_index(&atom, 3);
     setmap_test::MODEL_PTR model = make_model(arch_group);
     ASSERT_EQ(outcome_name(model.get()), listed.name);
@@ -246,17 +246,17 @@ class BaseClassTest : public HostTest {
   // A device whose HSSI containers (element kind 819) carry these die sub-block names.
   void containers(const std::map<std::uint32_t, std::string>& names) {
     for (const auto& container : names) {
-      host.device_info().element(819).gids().push_back(container.first);
-      host.ddb().die_info().place_info().set_subblock_name(container.first, container.second);
+      host.device_info().element_gids(819).push_back(container.first);
+      host.ddb().set_subblock_name(container.first, container.second);
     }
   }
   // Element gid lies in channel `channel` of container `container`.
   void element(std::uint32_t gid, std::uint32_t container, unsigned long channel) {
     host.chip_model().set_container(gid, 819, container);
-    host.tq_model().base_model().set_channel_index(gid, channel);
+    host.tq_model().set_channel_index(gid, channel);
   }
 
-  ASMDB_ARCH_GROUP_BASE arch_group;
+  asmhost::ARCH_GROUP_DESC arch_group;
   PROBE probe;
 };
 
@@ -335,7 +335,7 @@ TEST_F(BaseClassTest, PcsIndexThatCannotBeAnIndexIsAnInternalError) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.name) + " channel " + std::to_string(c.channel));
-    host.device_info().element(819).gids().clear();
+    host.device_info().element_gids(819).clear();
     containers({{500, c.name}, {501, "PMA_L7"}});
     element(10, 500, c.channel);
     asmhost::msg_clear_debug_messages();

@@ -30,7 +30,7 @@ class HardIpTest : public setmap_test::HostTest {
 
   // The factory's model of type in an arch group of block type group_block; clears the call log.
   setmap_test::MODEL_PTR model_for(int type, ASMDB_ARCH_GROUP_BLOCK_TYPE group_block = HIP_GROUP) {
-    arch_group = ASMDB_ARCH_GROUP_BASE(type, group_block);
+    arch_group = asmhost::ARCH_GROUP_DESC(type, group_block);
     setmap_test::MODEL_PTR model = make_model(arch_group);
     asmhost::clear_call_log();
     return model;
@@ -40,8 +40,8 @@ class HardIpTest : public setmap_test::HostTest {
     host.set_current_atom(asm_index, block_type);
   }
 
-  CDB_ATOM_NODE atom;
-  ASMDB_ARCH_GROUP_BASE arch_group;
+  asmhost::ATOM atom;
+  asmhost::ARCH_GROUP_DESC arch_group;
 };
 
 TEST_F(HardIpTest, EachGateConditionAloneClosesTheGateSilently) {

@@ -98,9 +98,9 @@ TEST(HostStage, InstallsServicesAndClearsEarlierState) {
 }
 
 TEST_F(HostTest, CallLogRecordsCallsInOrder) {
-  ASMDB_ARCH_GROUP_BASE descriptor(3432, 406);
-  CDB_ATOM_NODE a0("a0", 17);
-  CDB_ATOM_NODE a1("a1", 18);
+  asmhost::ARCH_GROUP_DESC descriptor(3432, 406);
+  asmhost::ATOM a0("a0", 17);
+  asmhost::ATOM a1("a1", 18);
   descriptor.set_index(&a0, 2);
   a0.set_enum(5023, 1);
   a0.set_bits(2100, "0101");
@@ -174,15 +174,15 @@ TEST_F(HostTest, CallLogRecordsCallsInOrder) {
 // One read of each kind: how to store a value, how to read it back as text.
 struct KIND_CASE {
   asmhost::SETTING_KIND kind;
-  void (*store)(CDB_ATOM_NODE& atom, int cga_id);
-  bool (*read)(CGA_INTERFACE& reader, CDB_ATOM_NODE& atom, int cga_id, std::string* text);
+  void (*store)(asmhost::ATOM& atom, int cga_id);
+  bool (*read)(CGA_INTERFACE& reader, asmhost::ATOM& atom, int cga_id, std::string* text);
   const char* stored;  // the text of the stored value
   const char* preset;  // the text of the caller's preset, which a failed read leaves alone
 };
 
 const KIND_CASE KIND_CASES[] = {
-    {asmhost::SETTING_KIND::BITVEC, [](CDB_ATOM_NODE& atom, int id) { atom.set_bits(id, "0101"); },
-     [](CGA_INTERFACE& reader, CDB_ATOM_NODE& atom, int id, std::string* text) {
+    {asmhost::SETTING_KIND::BITVEC, [](asmhost::ATOM& atom, int id) { atom.set_bits(id, "0101"); },
+     [](CGA_INTERFACE& reader, asmhost::ATOM& atom, int id, std::string* text) {
        ZEL_BOOL_VECTOR out;
        const bool ok = reader.get_bitvec_data(&atom, id, &out);
        const SETMAP_STRING bits = out.to_string();
@@ -190,40 +190,40 @@ const KIND_CASE KIND_CASES[] = {
        return ok;
      },
      "0101", ""},
-    {asmhost::SETTING_KIND::BOOL, [](CDB_ATOM_NODE& atom, int id) { atom.set_bool(id, true); },
-     [](CGA_INTERFACE& reader, CDB_ATOM_NODE& atom, int id, std::string* text) {
+    {asmhost::SETTING_KIND::BOOL, [](asmhost::ATOM& atom, int id) { atom.set_bool(id, true); },
+     [](CGA_INTERFACE& reader, asmhost::ATOM& atom, int id, std::string* text) {
        bool out = false;
        const bool ok = reader.get_bool_data(&atom, id, &out);
        *text = out ? "true" : "false";
        return ok;
      },
      "true", "false"},
-    {asmhost::SETTING_KIND::ENUM, [](CDB_ATOM_NODE& atom, int id) { atom.set_enum(id, 5); },
-     [](CGA_INTERFACE& reader, CDB_ATOM_NODE& atom, int id, std::string* text) {
+    {asmhost::SETTING_KIND::ENUM, [](asmhost::ATOM& atom, int id) { atom.set_enum(id, 5); },
+     [](CGA_INTERFACE& reader, asmhost::ATOM& atom, int id, std::string* text) {
        const SETMAP_ENUM_HOLDER out = setmap_new_enum_holder<CDB_FALSE_TRUE_ENUM>(-1, TEST_FILE);
        const bool ok = reader.get_enum_data(&atom, id, out.get());
        *text = std::to_string(out->get_int_value());
        return ok;
      },
      "5", "-1"},
-    {asmhost::SETTING_KIND::INT, [](CDB_ATOM_NODE& atom, int id) { atom.set_int(id, -7); },
-     [](CGA_INTERFACE& reader, CDB_ATOM_NODE& atom, int id, std::string* text) {
+    {asmhost::SETTING_KIND::INT, [](asmhost::ATOM& atom, int id) { atom.set_int(id, -7); },
+     [](CGA_INTERFACE& reader, asmhost::ATOM& atom, int id, std::string* text) {
        int out = -1;
        const bool ok = reader.get_int_data(&atom, id, &out);
        *text = std::to_string(out);
        return ok;
      },
      "-7", "-1"},
-    {asmhost::SETTING_KIND::TIME, [](CDB_ATOM_NODE& atom, int id) { atom.set_time(id, BIG_TIME("600 ps", true)); },
-     [](CGA_INTERFACE& reader, CDB_ATOM_NODE& atom, int id, std::string* text) {
+    {asmhost::SETTING_KIND::TIME, [](asmhost::ATOM& atom, int id) { atom.set_time(id, BIG_TIME("600 ps", true)); },
+     [](CGA_INTERFACE& reader, asmhost::ATOM& atom, int id, std::string* text) {
        BIG_TIME out;
        const bool ok = reader.get_time_data(&atom, id, &out);
-       *text = std::to_string(out.picoseconds());
+       *text = std::to_string(asmhost::TIME::picoseconds(out));
        return ok;
      },
      "600", "0"},
-    {asmhost::SETTING_KIND::UINT, [](CDB_ATOM_NODE& atom, int id) { atom.set_uint(id, 4000000000u); },
-     [](CGA_INTERFACE& reader, CDB_ATOM_NODE& atom, int id, std::string* text) {
+    {asmhost::SETTING_KIND::UINT, [](asmhost::ATOM& atom, int id) { atom.set_uint(id, 4000000000u); },
+     [](CGA_INTERFACE& reader, asmhost::ATOM& atom, int id, std::string* text) {
        unsigned out = 0;
        const bool ok = reader.get_cga_uint_data(&atom, id, &out);
        *text = std::to_string(out);
@@ -260,7 +260,7 @@ TEST(HostInterfaces, SettingReadsLieInTheHostsSlotOrder) {
 TEST_F(HostTest, SettingReaderAnswersOnlyForStoredKind) {
   for (const KIND_CASE& stored : KIND_CASES) {
     SCOPED_TRACE(std::string("stored as ") + asmhost::setting_kind_name(stored.kind));
-    CDB_ATOM_NODE atom("a0", 17);
+    asmhost::ATOM atom("a0", 17);
     stored.store(atom, 7);
     for (const KIND_CASE& read : KIND_CASES) {
       SCOPED_TRACE(std::string("read as ") + asmhost::setting_kind_name(read.kind));
@@ -275,7 +275,7 @@ TEST_F(HostTest, SettingReaderAnswersOnlyForStoredKind) {
 }
 
 TEST_F(HostTest, BitsReadReplacesCallersVector) {
-  CDB_ATOM_NODE atom("a0", 17);
+  asmhost::ATOM atom("a0", 17);
   atom.set_bits(2100, "0101");
   ZEL_BOOL_VECTOR bits;
   bits.resize(40, true);
@@ -546,9 +546,9 @@ TEST(BigTime, ParsesCountAndUnit) {
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.text);
     BIG_TIME parsed;
-    ASSERT_TRUE(BIG_TIME::parse(c.text, parsed));
-    EXPECT_EQ(parsed.picoseconds(), c.picoseconds);
-    EXPECT_EQ(BIG_TIME(c.text, true).picoseconds(), c.picoseconds);
+    ASSERT_TRUE(asmhost::TIME::parse(c.text, parsed));
+    EXPECT_EQ(asmhost::TIME::picoseconds(parsed), c.picoseconds);
+    EXPECT_EQ(asmhost::TIME::picoseconds(BIG_TIME(c.text, true)), c.picoseconds);
   }
 }
 
@@ -560,8 +560,8 @@ TEST(BigTime, RejectsMalformedTexts) {
   for (const char* text : texts) {
     SCOPED_TRACE(text);
     BIG_TIME parsed("7 ps", true);
-    EXPECT_FALSE(BIG_TIME::parse(text, parsed));
-    EXPECT_EQ(parsed.picoseconds(), 7) << "a rejected text changed the value";
+    EXPECT_FALSE(asmhost::TIME::parse(text, parsed));
+    EXPECT_EQ(asmhost::TIME::picoseconds(parsed), 7) << "a rejected text changed the value";
     EXPECT_THROW(BIG_TIME(text, true), std::invalid_argument);
   }
 }

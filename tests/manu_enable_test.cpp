@@ -77,8 +77,8 @@ class ManuModelTest : public HostTest {
  protected:
   // The writes of one atom through the factory's model of type; the host's current atom is
   // (asm_index, atom_block_type) and the atom resolves to index.
-  LOG run(CDB_ATOM_NODE& atom, int type, int block_type, long asm_index, int atom_block_type, long index = -1) {
-    ASMDB_ARCH_GROUP_BASE descriptor(type, block_type);
+  LOG run(asmhost::ATOM& atom, int type, int block_type, long asm_index, int atom_block_type, long index = -1) {
+    asmhost::ARCH_GROUP_DESC descriptor(type, block_type);
     if (index != -1) descriptor.set_index(&atom, index);
     const MODEL_PTR model = make_model(descriptor);
     if (model == nullptr) {
@@ -91,7 +91,7 @@ class ManuModelTest : public HostTest {
   }
 
   // The internal error of such a run.
-  MSG_INTERNAL_ERROR_EXCEPTION error_of(CDB_ATOM_NODE& atom, int type, int block_type, long asm_index,
+  MSG_INTERNAL_ERROR_EXCEPTION error_of(asmhost::ATOM& atom, int type, int block_type, long asm_index,
                                         int atom_block_type, long index = -1) {
     return internal_error_of([&] { run(atom, type, block_type, asm_index, atom_block_type, index); });
   }
@@ -128,8 +128,8 @@ class EnableTest : public ManuModelTest {
     pll->add_input(HIP_PORT, 0, &hip);
 
     host.chip_model().set_container(PLL_GID, 819, 900);
-    host.tq_model().base_model().set_channel_index(PLL_GID, 1);
-    host.ddb().die_info().place_info().set_subblock_name(900, "PMA_L2");
+    host.tq_model().set_channel_index(PLL_GID, 1);
+    host.ddb().set_subblock_name(900, "PMA_L2");
     set_cache({30, PLL_GID});
   }
 
@@ -139,8 +139,8 @@ class EnableTest : public ManuModelTest {
   }
 
   // A channel PLL atom at PLL_GID whose own settings read as 0 ("*_dis"), but TORIN_ENABLE as 1.
-  std::unique_ptr<CDB_ATOM_NODE> channel_pll(const char* name) {
-    auto atom = std::make_unique<CDB_ATOM_NODE>(name, PLL_GID);
+  std::unique_ptr<asmhost::ATOM> channel_pll(const char* name) {
+    auto atom = std::make_unique<asmhost::ATOM>(name, PLL_GID);
     atom->set_flags(true, false, false, false);
     atom->set_enum(4898, 0);
     atom->set_enum(4911, 0);
@@ -149,10 +149,10 @@ class EnableTest : public ManuModelTest {
     return atom;
   }
 
-  void set_cache(const std::vector<std::uint32_t>& gids) { host.dirt().index_cache(23).set_ddata(230, gids); }
+  void set_cache(const std::vector<std::uint32_t>& gids) { host.dirt().set_ddata(23, 230, gids); }
 
-  CDB_ATOM_NODE hip{"hip0", 5};
-  std::unique_ptr<CDB_ATOM_NODE> pll;
+  asmhost::ATOM hip{"hip0", 5};
+  std::unique_ptr<asmhost::ATOM> pll;
 };
 
 TEST_F(EnableTest, FamilyChoosesHowTheRelatedPcsIndexIsFound) {
@@ -207,7 +207,7 @@ TEST_F(EnableTest, ConfigurationEnableUnderGidFamilyStillAsksForTheHardIpDriver)
   for (const int family : {8, 17}) {
     SCOPED_TRACE(family);
     host.set_family(family);
-    const std::unique_ptr<CDB_ATOM_NODE> atom = channel_pll("p");
+    const std::unique_ptr<asmhost::ATOM> atom = channel_pll("p");
     atom->add_sourceless_input(HIP_PORT, 0);
     expect_internal_error(error_of(*atom, CFG, 389, OWN_INDEX, 389), "oterm != NULL");
     EXPECT_EQ(writes_of(streams), LOG{"string 4 cfg_dis"});
@@ -271,24 +271,24 @@ TEST_F(EnableTest, OwnAndRelatedWritesAreDecidedApart) {
 }
 
 TEST_F(EnableTest, OnlyAHardIpDriverAtPort5907IndexZeroCounts) {
-  CDB_ATOM_NODE neither("neither", 6);
-  CDB_ATOM_NODE kind_two("kind_two", 7);
+  asmhost::ATOM neither("neither", 6);
+  asmhost::ATOM kind_two("kind_two", 7);
   kind_two.set_flags(false, false, false, true);
   const struct {
     const char* what;
-    std::function<void(CDB_ATOM_NODE&)> wire;
+    std::function<void(asmhost::ATOM&)> wire;
     bool driven;
   } cases[] = {
-      {"driver of kind one", [&](CDB_ATOM_NODE& a) { a.add_input(HIP_PORT, 0, &hip); }, true},
-      {"driver of kind two", [&](CDB_ATOM_NODE& a) { a.add_input(HIP_PORT, 0, &kind_two); }, true},
-      {"driver of neither kind", [&](CDB_ATOM_NODE& a) { a.add_input(HIP_PORT, 0, &neither); }, false},
-      {"no input term", [](CDB_ATOM_NODE&) {}, false},
-      {"driver at index 1 only", [&](CDB_ATOM_NODE& a) { a.add_input(HIP_PORT, 1, &hip); }, false},
-      {"driver at another port", [&](CDB_ATOM_NODE& a) { a.add_input(HIP_PORT + 1, 0, &hip); }, false},
-      {"unconnected", [](CDB_ATOM_NODE& a) { a.add_unconnected_input(HIP_PORT, 0); }, false},
-      {"tied off", [](CDB_ATOM_NODE& a) { a.add_vcc_or_gnd_input(HIP_PORT, 0); }, false},
+      {"driver of kind one", [&](asmhost::ATOM& a) { a.add_input(HIP_PORT, 0, &hip); }, true},
+      {"driver of kind two", [&](asmhost::ATOM& a) { a.add_input(HIP_PORT, 0, &kind_two); }, true},
+      {"driver of neither kind", [&](asmhost::ATOM& a) { a.add_input(HIP_PORT, 0, &neither); }, false},
+      {"no input term", [](asmhost::ATOM&) {}, false},
+      {"driver at index 1 only", [&](asmhost::ATOM& a) { a.add_input(HIP_PORT, 1, &hip); }, false},
+      {"driver at another port", [&](asmhost::ATOM& a) { a.add_input(HIP_PORT + 1, 0, &hip); }, false},
+      {"unconnected", [](asmhost::ATOM& a) { a.add_unconnected_input(HIP_PORT, 0); }, false},
+      {"tied off", [](asmhost::ATOM& a) { a.add_vcc_or_gnd_input(HIP_PORT, 0); }, false},
       {"not a channel PLL",
-       [&](CDB_ATOM_NODE& a) {
+       [&](asmhost::ATOM& a) {
          a.set_flags(false, false, false, false);
          a.add_input(HIP_PORT, 0, &hip);
        },
@@ -297,7 +297,7 @@ TEST_F(EnableTest, OnlyAHardIpDriverAtPort5907IndexZeroCounts) {
   host.set_family(48);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const std::unique_ptr<CDB_ATOM_NODE> atom = channel_pll("p");
+    const std::unique_ptr<asmhost::ATOM> atom = channel_pll("p");
     c.wire(*atom);
     LOG expected = {"string 4 usr_dis"};
     if (c.driven) expected.push_back("string 1 usr_en");
@@ -308,16 +308,16 @@ TEST_F(EnableTest, OnlyAHardIpDriverAtPort5907IndexZeroCounts) {
 TEST_F(EnableTest, ConnectedTermWithoutDriverStopsAfterTheOwnWrite) {
   const struct {
     const char* what;
-    void (CDB_ATOM_NODE::*wire)(DB_INPUT_PORT_TYPE, unsigned short);
+    void (asmhost::ATOM::*wire)(DB_INPUT_PORT_TYPE, unsigned short);
     const char* text;
   } cases[] = {
-      {"no source term", &CDB_ATOM_NODE::add_sourceless_input, "oterm != NULL"},
-      {"source term without a node", &CDB_ATOM_NODE::add_nodeless_input, "drv_atom != NULL"},
+      {"no source term", &asmhost::ATOM::add_sourceless_input, "oterm != NULL"},
+      {"source term without a node", &asmhost::ATOM::add_nodeless_input, "drv_atom != NULL"},
   };
   host.set_family(8);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const std::unique_ptr<CDB_ATOM_NODE> atom = channel_pll("p");
+    const std::unique_ptr<asmhost::ATOM> atom = channel_pll("p");
     ((*atom).*c.wire)(HIP_PORT, 0);
     expect_internal_error(error_of(*atom, TORIN, 389, OWN_INDEX, 389), c.text);
     EXPECT_EQ(writes_of(streams), LOG{"string 4 hip_dis"});
@@ -336,7 +336,7 @@ TEST_F(EnableTest, FailedOwnReadStopsBeforeTheRelatedWrite) {
   for (const auto& c : cases) {
     SCOPED_TRACE("type " + std::to_string(c.type) + " family " + std::to_string(c.family));
     host.set_family(c.family);
-    CDB_ATOM_NODE atom("p", PLL_GID);
+    asmhost::ATOM atom("p", PLL_GID);
     atom.set_flags(true, false, false, false);
     atom.add_input(HIP_PORT, 0, &hip);
     for (const int cga_id : {4898, 4911, 4897, 11837}) {
@@ -383,10 +383,10 @@ TEST_F(EnableTest, IndexCacheSearchStopsAtTheFirstMatch) {
 TEST_F(EnableTest, IndexCacheServicesThatAreMissing) {
   host.set_family(48);
   pll->set_bool(590, true);
-  host.dirt() = ASMDB_DIRT();
-  host.dirt().index_cache(24).set_ddata(230, {PLL_GID});
+  host.dirt() = asmhost::DIRT();
+  host.dirt().set_ddata(24, 230, {PLL_GID});
   expect_internal_error(error_of(*pll, CFGUSR, 389, -1, 389), "index_cache != NULL");
-  host.dirt().index_cache(23).set_ddata(231, {PLL_GID});
+  host.dirt().set_ddata(23, 231, {PLL_GID});
   expect_internal_error(error_of(*pll, MDIO, 382, -1, 382), "ddata != NULL");
   host.remove_dirt();
   expect_internal_error(error_of(*pll, TORIN, 460, -1, 460), "dirt != NULL");
@@ -415,7 +415,7 @@ TEST_F(EnableTest, ForceMdioWritesOneAtTheRelatedIndexOnly) {
     SCOPED_TRACE("family " + std::to_string(c.family) + " block type " + std::to_string(c.block_type));
     host.set_family(c.family);
     // No input at port 5907: the MDIO control does not ask for the hard IP.
-    CDB_ATOM_NODE atom("mdio_pll", PLL_GID);
+    asmhost::ATOM atom("mdio_pll", PLL_GID);
     atom.set_flags(c.channel_pll, false, false, false);
     atom.set_bool(590, c.force);
     EXPECT_EQ(run(atom, MDIO + 2, c.block_type, OWN_INDEX, c.block_type), c.writes);
@@ -423,7 +423,7 @@ TEST_F(EnableTest, ForceMdioWritesOneAtTheRelatedIndexOnly) {
     EXPECT_EQ(log_has_prefix("get_bool_data"), c.channel_pll) << "setting 590 read only for a channel PLL atom";
   }
 
-  CDB_ATOM_NODE unset("unset", PLL_GID);
+  asmhost::ATOM unset("unset", PLL_GID);
   unset.set_flags(true, false, false, false);
   expect_internal_error(error_of(unset, MDIO, 382, OWN_INDEX, 382), "Failed to get bool data from atom");
   EXPECT_EQ(writes_of(streams), LOG{});
@@ -432,7 +432,7 @@ TEST_F(EnableTest, ForceMdioWritesOneAtTheRelatedIndexOnly) {
 // A container name without a trailing number gives no PCS index: the run stops after the own write,
 // before any write at the related index.
 TEST_F(EnableTest, ContainerNameWithoutNumberStopsBeforeTheRelatedWrite) {
-  host.ddb().die_info().place_info().set_subblock_name(900, "PMA_L");
+  host.ddb().set_subblock_name(900, "PMA_L");
   pll->set_bool(590, true);
   const struct {
     int type;
@@ -471,7 +471,7 @@ class GatedTest : public ManuModelTest {
     asmhost::astr_set_user_string("CDB_HD_PCS10G_SKIP_CTRL_ENUM", 2, "skip_ctrl_2");
   }
 
-  CDB_ATOM_NODE atom{"pcs10g0", 40};
+  asmhost::ATOM atom{"pcs10g0", 40};
 };
 
 TEST_F(GatedTest, Pcs10gActsOnlyForMatchingBlockTypes) {
@@ -526,7 +526,7 @@ TEST_F(GatedTest, Pcs10gWritesTheVectorWithTheWidthRead) {
 }
 
 TEST_F(GatedTest, Pcs10gFailuresWriteNothing) {
-  CDB_ATOM_NODE bare("bare", 41);
+  asmhost::ATOM bare("bare", 41);
   for (const int type : {3732, 3735}) {
     expect_internal_error(error_of(bare, type, 398, 5, 399), "Failed to get bitvec data from pcs10g atom.");
     EXPECT_EQ(writes_of(streams), LOG{});
@@ -538,7 +538,7 @@ TEST_F(GatedTest, Pcs10gFailuresWriteNothing) {
 }
 
 TEST_F(GatedTest, Pcs10gTypeOutsideItsTableIsReportedOnceTheGateOpens) {
-  ASMDB_ARCH_GROUP_BASE descriptor(3732, 398);
+  asmhost::ARCH_GROUP_DESC descriptor(3732, 398);
   const MODEL_PTR model = make_model(descriptor);
   ASSERT_EQ(outcome_name(model.get()), "SETMAP_KORVAN_HD_DPIP_PCS10G_MANU");
   descriptor.set_type(3738);
@@ -558,7 +558,7 @@ TEST_F(GatedTest, WritesAreMadeBeforeTheirHolderEnds) {
   asmhost::set_holder_log_enabled(true);
   run(atom, 3736, 398, 5, 399, 9);
   expect_holder_ends_after_write(11792, "mux_select_cga_enum 5 skip_ctrl_2");
-  CDB_ATOM_NODE hip("hip0", 50);
+  asmhost::ATOM hip("hip0", 50);
   hip.set_enum(12169, 1);
   run(hip, 3921, 0, 3, 406, 8);
   expect_holder_ends_after_write(12169, "mux_select 3 1");
@@ -585,7 +585,7 @@ TEST_F(GatedTest, QirnWritesItsModeForHardIpAtomsOnly) {
     for (const auto& c : cases) {
       SCOPED_TRACE("type " + std::to_string(type) + " block type " + std::to_string(c.atom_block_type) + " index " +
                    std::to_string(c.asm_index) + " mode " + std::to_string(c.mode));
-      CDB_ATOM_NODE hip("hip0", 50);
+      asmhost::ATOM hip("hip0", 50);
       if (c.mode != -2) hip.set_enum(12169, c.mode);
       if (c.error == nullptr) {
         EXPECT_EQ(run(hip, type, 0, c.asm_index, c.atom_block_type, 8), c.writes);
@@ -616,8 +616,8 @@ class PpmselTest : public ManuModelTest {
     host.set_family(48);
     host.device_info().set_device(427);
     // The ATT site at (2, 34) owns the block at (2, 39), block index 3.
-    host.device_info().element(1776).gids() = {BLOCK_GID};
-    host.device_info().element(1857).gids() = {SITE_GID};
+    host.device_info().element_gids(1776) = {BLOCK_GID};
+    host.device_info().element_gids(1857) = {SITE_GID};
     place(BLOCK_GID, 2, 39);
     place(SITE_GID, 2, 34);
     host.chip_model().set_block_index(BLOCK_GID, 386, MAPPED_INDEX);
@@ -646,8 +646,8 @@ class PpmselTest : public ManuModelTest {
     expect_internal_error(internal_error_of([&] { make_model(descriptor); }), text);
   }
 
-  CDB_ATOM_NODE att{"att0", SITE_GID};
-  CDB_ATOM_NODE plain{"ppm0", 930};
+  asmhost::ATOM att{"att0", SITE_GID};
+  asmhost::ATOM plain{"ppm0", 930};
 };
 
 TEST_F(PpmselTest, FamilyAndDeviceDecideAtt) {
@@ -724,7 +724,7 @@ TEST_F(PpmselTest, AnAttSiteOwnsTheBlockBesideItFiveAbove) {
 }
 
 TEST_F(PpmselTest, LaterBlockOfTheSameSiteWins) {
-  host.device_info().element(1776).gids() = {BLOCK_GID, 911, 912};
+  host.device_info().element_gids(1776) = {BLOCK_GID, 911, 912};
   place(911, 2, 39);
   place(912, 5, 39);
   host.chip_model().set_block_index(911, 386, 8);
@@ -736,31 +736,31 @@ TEST_F(PpmselTest, AttSiteOffTheKnownRowsStopsTheConstruction) {
   for (const int offset : {46, 35, 0, INT_MAX, INT_MIN}) {
     SCOPED_TRACE(offset);
     // Unpaired, and beside a site that is fine: the first block already meets it.
-    host.device_info().element(1857).gids() = {SITE_GID, 921};
+    host.device_info().element_gids(1857) = {SITE_GID, 921};
     place(921, 4, offset);
     expect_construction_error("Error; ATT placement change detected. Need to update ASM hack!");
   }
-  host.device_info().element(1776).gids() = {};
+  host.device_info().element_gids(1776) = {};
   expect_att_error("m_gid_conversion_map_iter != m_gid_conversion_map.end()");
 }
 
 TEST_F(PpmselTest, MissingPlacementDataStopsWithItsOwnError) {
-  host.chip_model() = ASMCC_CHIP_MODEL();
+  host.chip_model() = asmhost::CHIP_MODEL();
   expect_att_error("m_gid_conversion_map_iter->second >= 0");
   host.chip_model().set_block_index(BLOCK_GID, 386, -4);
   expect_att_error("m_gid_conversion_map_iter->second >= 0");
   host.chip_model().set_block_index(BLOCK_GID, 386, 0);
   expect_att_writes(0);
 
-  host.device_info() = DEV_BASIC_INFO();  // no description of either kind
+  host.device_info() = asmhost::DEVICE_INFO();  // no description of either kind
   host.device_info().set_device(424);
   expect_construction_error("elem_desc_1776 != NULL");
-  host.device_info().element(1776).gids() = {BLOCK_GID};
+  host.device_info().element_gids(1776) = {BLOCK_GID};
   expect_construction_error("elem_desc_1857 != NULL");
 }
 
 TEST_F(PpmselTest, FailedReadStopsBeforeAnyWrite) {
-  CDB_ATOM_NODE unset("unset", SITE_GID);
+  asmhost::ATOM unset("unset", SITE_GID);
   unset.set_flags(false, true, false, false);
   for (const long index : {6L, -1L}) {
     SCOPED_TRACE(index);

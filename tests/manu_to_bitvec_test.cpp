@@ -115,11 +115,11 @@ struct CASE {
 struct ATOM_RUN {
   explicit ATOM_RUN(int type) : group(type, 0) { group.set_index(&atom, INDEX); }
 
-  ASMDB_ARCH_GROUP_BASE group;
-  CDB_ATOM_NODE atom{"a0", 1};
+  asmhost::ARCH_GROUP_DESC group;
+  asmhost::ATOM atom{"a0", 1};
 };
 
-void put_users(CDB_ATOM_NODE& atom, const ENCODER& encoder, const std::vector<USER>& users) {
+void put_users(asmhost::ATOM& atom, const ENCODER& encoder, const std::vector<USER>& users) {
   ASSERT_EQ(users.size(), encoder.user_cga_ids.size());
   for (std::size_t i = 0; i < users.size(); ++i) {
     if (users[i].is_uint) {
@@ -921,8 +921,8 @@ TEST_F(ManuToBitvecTest, FailedEncoderWritesNothingAfterAllReads) {
 TEST_F(ManuToBitvecTest, IndexMinusOneReadsAndWritesNothing) {
   for (const int type : {3539, 3584, 3750, 3860, 3541}) {
     SCOPED_TRACE("type " + std::to_string(type));
-    ASMDB_ARCH_GROUP_BASE group(3584, 0);
-    CDB_ATOM_NODE atom("a0", 1);
+    asmhost::ARCH_GROUP_DESC group(3584, 0);
+    asmhost::ATOM atom("a0", 1);
     atom.set_enum(4768, 0);
     atom.set_enum(11795, 0);
     const MODEL_PTR model = make_model(group);
@@ -986,9 +986,9 @@ TEST_F(ManuToBitvecTest, HolderWithoutMemoryIsReported) {
 }
 
 TEST_F(ManuToBitvecTest, OneModelServesEveryAtomOfItsGroup) {
-  ASMDB_ARCH_GROUP_BASE group(3616, 0);
-  CDB_ATOM_NODE first("a0", 1);
-  CDB_ATOM_NODE second("a1", 2);
+  asmhost::ARCH_GROUP_DESC group(3616, 0);
+  asmhost::ATOM first("a0", 1);
+  asmhost::ATOM second("a1", 2);
   first.set_enum(4790, 2);
   first.set_bits(2110, "10110010");
   first.set_bits(2111, "1100111010");

@@ -359,11 +359,12 @@ TEST_F(RunToolTest, StagingInstallsDeviceDataAtomsAndUserStrings) {
   EXPECT_EQ(ASM_MODEL::s_base_family, 48);
   EXPECT_EQ(host.device_info().get_device_enum(), 427);
   ASSERT_NE(host.device_info().get_element_by_enum(819), nullptr);
-  EXPECT_EQ(host.device_info().get_element_by_enum(819)->gids(), (std::vector<std::uint32_t>{900, 901}));
+  EXPECT_EQ(asmhost::DEVICE_INFO::gids_of(*host.device_info().get_element_by_enum(819)),
+            (std::vector<std::uint32_t>{900, 901}));
   ASSERT_NE(host.device_info().get_element_by_enum(1776), nullptr);
-  EXPECT_TRUE(host.device_info().get_element_by_enum(1776)->gids().empty());
+  EXPECT_TRUE(asmhost::DEVICE_INFO::gids_of(*host.device_info().get_element_by_enum(1776)).empty());
   EXPECT_EQ(host.device_info().get_element_by_enum(1857), nullptr);
-  DEV_LOCATION location;
+  asmhost::LOCATION location;
   host.ddb().get_location(900, &location);
   EXPECT_EQ(location.components(), (std::map<DEV_LOCATION_ENUM, int>{{13, 2}, {14, 39}}));
   EXPECT_EQ(host.ddb().get_die_info(), nullptr);
@@ -379,8 +380,8 @@ TEST_F(RunToolTest, StagingInstallsDeviceDataAtomsAndUserStrings) {
   EXPECT_EQ(ddata->get_gid(1), 18u);
   EXPECT_STREQ(astr_get_user_string(static_cast<CDB_FALSE_TRUE_ENUM>(1)), "on");
 
-  CDB_ATOM_NODE* pll = staged.atom(0);
-  CDB_ATOM_NODE* hip = staged.atom(1);
+  const asmhost::ATOM* pll = staged.atom(0);
+  const asmhost::ATOM* hip = staged.atom(1);
   EXPECT_EQ(pll->name(), "pll0");
   EXPECT_EQ(pll->get_location_index(), 17u);
   EXPECT_TRUE(pll->is_channel_pll_atom());
@@ -404,7 +405,7 @@ TEST_F(RunToolTest, StagingInstallsDeviceDataAtomsAndUserStrings) {
 
   using asmhost::SETTING_KIND;
   ASSERT_NE(pll->find_setting(23, SETTING_KIND::TIME), nullptr);
-  EXPECT_EQ(pll->find_setting(23, SETTING_KIND::TIME)->time.picoseconds(), 1000);
+  EXPECT_EQ(asmhost::TIME::picoseconds(pll->find_setting(23, SETTING_KIND::TIME)->time), 1000);
   ASSERT_NE(pll->find_setting(2100, SETTING_KIND::BITVEC), nullptr);
   EXPECT_EQ(pll->find_setting(2100, SETTING_KIND::BITVEC)->bits, "0101");
   ASSERT_NE(pll->find_setting(545, SETTING_KIND::UINT), nullptr);

@@ -13,6 +13,7 @@
 #include "asmhost_memory.h"
 #include "asmhost_message.h"
 #include "asmhost_settings.h"
+#include "asmhost_setup.h"
 #include "asmhost_streams.h"
 #include "asmhost_strings.h"
 #include "cga_interface.h"
@@ -65,11 +66,11 @@ class ASMHOST_API HOST {
   HOST& operator=(const HOST&) = delete;
 
   SETTING_READER& reader() { return m_reader; }
-  DEV_BASIC_INFO& device_info() { return m_device_info; }
-  DDB_QUERY& ddb() { return m_ddb; }
-  ASMCC_CHIP_MODEL& chip_model() { return m_chip_model; }
-  ASMTQ_MODEL_BASE& tq_model() { return m_tq_model; }
-  ASMDB_DIRT& dirt() { return m_dirt; }
+  DEVICE_INFO& device_info() { return m_device_info; }
+  DDB& ddb() { return m_ddb; }
+  CHIP_MODEL& chip_model() { return m_chip_model; }
+  TQ_MODEL& tq_model() { return m_tq_model; }
+  DIRT& dirt() { return m_dirt; }
 
   void set_family(DEV_FAMILY_ENUM family);
   // The current atom's index and block type, as the host sets them around process_atom.
@@ -79,12 +80,12 @@ class ASMHOST_API HOST {
 
  private:
   SETTING_READER m_reader;
-  DEV_BASIC_INFO m_device_info;
-  DDB_QUERY m_ddb;
+  DEVICE_INFO m_device_info;
+  DDB m_ddb;
   ASM_DDB_PROXY m_proxy;
-  ASMCC_CHIP_MODEL m_chip_model;
-  ASMTQ_MODEL_BASE m_tq_model;
-  ASMDB_DIRT m_dirt;
+  CHIP_MODEL m_chip_model;
+  TQ_MODEL m_tq_model;
+  DIRT m_dirt;
 };
 
 }  // namespace asmhost

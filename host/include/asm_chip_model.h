@@ -8,6 +8,12 @@
 #include "asmhost_api.h"
 #include "dev_device.h"
 
+namespace asmhost {
+// The stand-in's set-up of the chip model and the channel numbering (asmhost_setup.h).
+class CHIP_MODEL;
+class TQ_MODEL;
+}  // namespace asmhost
+
 class ASMHOST_API ASMCC_CHIP_MODEL {
  public:
   virtual ~ASMCC_CHIP_MODEL() = default;
@@ -16,16 +22,8 @@ class ASMHOST_API ASMCC_CHIP_MODEL {
   // The element of kind that contains gid, or DEV_ILLEGAL_GLOBAL_ID.
   virtual std::uint32_t get_container_gid(std::uint32_t gid, DEV_ELEMENT_ENUM kind, int unused = -1) const;
 
-  ASMHOST_CONTROL void set_block_index(std::uint32_t gid, int block_type, int index) {
-    control_set_block_index(gid, block_type, index);
-  }
-  ASMHOST_CONTROL void set_container(std::uint32_t gid, DEV_ELEMENT_ENUM kind, std::uint32_t container) {
-    control_set_container(gid, kind, container);
-  }
-
  private:
-  void control_set_block_index(std::uint32_t gid, int block_type, int index);
-  void control_set_container(std::uint32_t gid, DEV_ELEMENT_ENUM kind, std::uint32_t container);
+  friend class asmhost::CHIP_MODEL;
 
   std::map<std::pair<std::uint32_t, int>, int> m_block_indexes;
   std::map<std::pair<std::uint32_t, DEV_ELEMENT_ENUM>, std::uint32_t> m_containers;
@@ -36,10 +34,9 @@ class ASMHOST_API ASMTQ_28NM_BASE_MODEL {
   virtual ~ASMTQ_28NM_BASE_MODEL() = default;
   // The transceiver channel index of an element; 0 for an element without one.
   virtual unsigned long get_hssi_channel_index(unsigned gid) const;
-  ASMHOST_CONTROL void set_channel_index(unsigned gid, unsigned long index) { control_set_channel_index(gid, index); }
 
  private:
-  void control_set_channel_index(unsigned gid, unsigned long index);
+  friend class asmhost::TQ_MODEL;
 
   std::map<unsigned, unsigned long> m_channels;
 };
@@ -48,8 +45,9 @@ class ASMHOST_API ASMTQ_MODEL_BASE {
  public:
   virtual ~ASMTQ_MODEL_BASE() = default;
   virtual ASMTQ_28NM_BASE_MODEL* get_28nm_base_model();
-  ASMHOST_CONTROL ASMTQ_28NM_BASE_MODEL& base_model() { return m_28nm; }
 
  private:
+  friend class asmhost::TQ_MODEL;
+
   ASMTQ_28NM_BASE_MODEL m_28nm;
 };

@@ -13,23 +13,20 @@ typedef int ASMDB_ARCH_GROUP_BLOCK_TYPE;
 
 class CDB_ATOM_NODE;
 
+namespace asmhost {
+// The stand-in's set-up of descriptors and index caches (asmhost_setup.h).
+class ARCH_GROUP_DESC;
+class DIRT;
+}  // namespace asmhost
+
 class ASMHOST_API ASMDB_ARCH_GROUP_BASE {
  public:
   ASMDB_ARCH_GROUP_BASE(ASMDB_ARCH_GROUP_TYPE type, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type);
   ASMDB_ARCH_GROUP_TYPE get_type() const;
   ASMDB_ARCH_GROUP_BLOCK_TYPE get_block_type() const;
 
-  // The stand-in's own, without a log line: the fields, and the configuration index that
-  // resolve_index gives for an atom.
-  ASMHOST_CONTROL ASMDB_ARCH_GROUP_TYPE type() const { return m_type; }
-  ASMHOST_CONTROL ASMDB_ARCH_GROUP_BLOCK_TYPE block_type() const { return m_block_type; }
-  ASMHOST_CONTROL void set_type(ASMDB_ARCH_GROUP_TYPE type) { m_type = type; }
-  ASMHOST_CONTROL void set_index(const CDB_ATOM_NODE* atom, long index) { control_set_index(atom, index); }
-  ASMHOST_CONTROL long index_of(const CDB_ATOM_NODE* atom) const { return control_index_of(atom); }
-
  private:
-  void control_set_index(const CDB_ATOM_NODE* atom, long index);
-  long control_index_of(const CDB_ATOM_NODE* atom) const;
+  friend class asmhost::ARCH_GROUP_DESC;
 
   ASMDB_ARCH_GROUP_TYPE m_type;
   ASMDB_ARCH_GROUP_BLOCK_TYPE m_block_type;
@@ -54,10 +51,9 @@ class ASMHOST_API ASMDB_INDEX_CACHE {
  public:
   virtual ~ASMDB_INDEX_CACHE() = default;
   virtual const ASMDB_INDEX_DDATA* get_ddata(int id) const;
-  ASMHOST_CONTROL void set_ddata(int id, std::vector<std::uint32_t> gids) { control_set_ddata(id, std::move(gids)); }
 
  private:
-  void control_set_ddata(int id, std::vector<std::uint32_t> gids);
+  friend class asmhost::DIRT;
 
   std::map<int, ASMDB_INDEX_DDATA> m_ddata;
 };
@@ -66,8 +62,9 @@ class ASMHOST_API ASMDB_DIRT {
  public:
   virtual ~ASMDB_DIRT() = default;
   virtual const ASMDB_INDEX_CACHE* get_index_cache(int id) const;
-  ASMHOST_CONTROL ASMDB_INDEX_CACHE& index_cache(int id) { return m_caches[id]; }
 
  private:
+  friend class asmhost::DIRT;
+
   std::map<int, ASMDB_INDEX_CACHE> m_caches;
 };

@@ -14,14 +14,21 @@ typedef int DEV_FAMILY_ENUM;
 typedef int DEV_LOCATION_ENUM;
 const std::uint32_t DEV_ILLEGAL_GLOBAL_ID = 0xFFFFFFFFu;
 
+namespace asmhost {
+// The stand-in's set-up of the device services (asmhost_setup.h).
+class DEVICE_INFO;
+class LOCATION;
+class DDB;
+}  // namespace asmhost
+
 class ASMHOST_API DEV_ELEMENT_DESC {
  public:
   explicit DEV_ELEMENT_DESC(DEV_ELEMENT_ENUM kind) : m_kind(kind) {}
-  ASMHOST_CONTROL DEV_ELEMENT_ENUM kind() const { return m_kind; }
-  ASMHOST_CONTROL std::vector<std::uint32_t>& gids() { return m_gids; }
-  ASMHOST_CONTROL const std::vector<std::uint32_t>& gids() const { return m_gids; }
 
  private:
+  friend class DDB_QUERY;
+  friend class asmhost::DEVICE_INFO;
+
   DEV_ELEMENT_ENUM m_kind;
   std::vector<std::uint32_t> m_gids;
 };
@@ -31,11 +38,8 @@ class ASMHOST_API DEV_BASIC_INFO {
   DEV_DEVICE_ENUM get_device_enum() const;
   DEV_ELEMENT_DESC* get_element_by_enum(DEV_ELEMENT_ENUM kind) const;
 
-  ASMHOST_CONTROL void set_device(DEV_DEVICE_ENUM device) { m_device = device; }
-  ASMHOST_CONTROL DEV_ELEMENT_DESC& element(DEV_ELEMENT_ENUM kind) { return control_element(kind); }
-
  private:
-  DEV_ELEMENT_DESC& control_element(DEV_ELEMENT_ENUM kind);
+  friend class asmhost::DEVICE_INFO;
 
   DEV_DEVICE_ENUM m_device = 0;
   mutable std::map<DEV_ELEMENT_ENUM, DEV_ELEMENT_DESC> m_elements;
@@ -46,9 +50,10 @@ class ASMHOST_API DEV_LOCATION {
   DEV_LOCATION();
   ~DEV_LOCATION();
   int& operator[](DEV_LOCATION_ENUM component);
-  ASMHOST_CONTROL const std::map<DEV_LOCATION_ENUM, int>& components() const { return m_components; }
 
  private:
+  friend class asmhost::LOCATION;
+
   std::map<DEV_LOCATION_ENUM, int> m_components;
 };
 
@@ -60,12 +65,9 @@ class ASMHOST_API DYGR_PLACE_INFO {
  public:
   // The record of an element; an element without one has an empty name.
   const DYGR_BLK_SUBBLOCK_INFO& get_subblock_info(unsigned gid) const;
-  ASMHOST_CONTROL void set_subblock_name(unsigned gid, const std::string& name) {
-    control_set_subblock_name(gid, name);
-  }
 
  private:
-  void control_set_subblock_name(unsigned gid, const std::string& name);
+  friend class asmhost::DDB;
 
   std::map<unsigned, DYGR_BLK_SUBBLOCK_INFO> m_subblocks;
   DYGR_BLK_SUBBLOCK_INFO m_none;
@@ -74,9 +76,10 @@ class ASMHOST_API DYGR_PLACE_INFO {
 class ASMHOST_API DYGR_DIE_INFO {
  public:
   const DYGR_PLACE_INFO* get_place_info() const;
-  ASMHOST_CONTROL DYGR_PLACE_INFO& place_info() { return m_place; }
 
  private:
+  friend class asmhost::DDB;
+
   DYGR_PLACE_INFO m_place;
 };
 
@@ -88,15 +91,8 @@ class ASMHOST_API DDB_QUERY {
   virtual std::uint32_t get_element_gid(const DEV_ELEMENT_DESC* desc, unsigned i) const;
   virtual const DYGR_DIE_INFO* get_die_info() const;
 
-  ASMHOST_CONTROL void set_location(std::uint32_t gid, DEV_LOCATION_ENUM component, int value) {
-    control_set_location(gid, component, value);
-  }
-  // Die information is present unless turned off.
-  ASMHOST_CONTROL void set_has_die_info(bool present) { m_has_die_info = present; }
-  ASMHOST_CONTROL DYGR_DIE_INFO& die_info() { return m_die; }
-
  private:
-  void control_set_location(std::uint32_t gid, DEV_LOCATION_ENUM component, int value);
+  friend class asmhost::DDB;
 
   std::map<std::uint32_t, std::map<DEV_LOCATION_ENUM, int>> m_locations;
   DYGR_DIE_INFO m_die;

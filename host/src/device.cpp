@@ -2,6 +2,7 @@
 #include <string>
 
 #include "asm_chip_model.h"
+#include "asmhost_setup.h"
 #include "asmhost_stage.h"
 #include "dev_device.h"
 
@@ -16,8 +17,8 @@ DEV_ELEMENT_DESC* DEV_BASIC_INFO::get_element_by_enum(DEV_ELEMENT_ENUM kind) con
   return it == m_elements.end() ? nullptr : &it->second;
 }
 
-DEV_ELEMENT_DESC& DEV_BASIC_INFO::control_element(DEV_ELEMENT_ENUM kind) {
-  return m_elements.try_emplace(kind, DEV_ELEMENT_DESC(kind)).first->second;
+std::vector<std::uint32_t>& asmhost::DEVICE_INFO::element_gids(DEV_ELEMENT_ENUM kind) {
+  return m_elements.try_emplace(kind, DEV_ELEMENT_DESC(kind)).first->second.m_gids;
 }
 
 DEV_LOCATION::DEV_LOCATION() = default;
@@ -32,8 +33,6 @@ const DYGR_BLK_SUBBLOCK_INFO& DYGR_PLACE_INFO::get_subblock_info(unsigned gid) c
   return it == m_subblocks.end() ? m_none : it->second;
 }
 
-void DYGR_PLACE_INFO::control_set_subblock_name(unsigned gid, const std::string& name) { m_subblocks[gid].name = name; }
-
 const DYGR_PLACE_INFO* DYGR_DIE_INFO::get_place_info() const { return &m_place; }
 
 void DDB_QUERY::get_location(std::uint32_t gid, DEV_LOCATION* out) const {
@@ -44,23 +43,19 @@ void DDB_QUERY::get_location(std::uint32_t gid, DEV_LOCATION* out) const {
 }
 
 unsigned DDB_QUERY::get_element_count(const DEV_ELEMENT_DESC* desc) const {
-  ASMHOST_LOG_CALL("get_element_count " + std::to_string(desc != nullptr ? desc->kind() : -1));
-  return desc == nullptr ? 0u : static_cast<unsigned>(desc->gids().size());
+  ASMHOST_LOG_CALL("get_element_count " + std::to_string(desc != nullptr ? desc->m_kind : -1));
+  return desc == nullptr ? 0u : static_cast<unsigned>(desc->m_gids.size());
 }
 
 std::uint32_t DDB_QUERY::get_element_gid(const DEV_ELEMENT_DESC* desc, unsigned i) const {
-  ASMHOST_LOG_CALL("get_element_gid " + std::to_string(desc != nullptr ? desc->kind() : -1) + " " + std::to_string(i));
-  if (desc == nullptr || i >= desc->gids().size()) return DEV_ILLEGAL_GLOBAL_ID;
-  return desc->gids()[i];
+  ASMHOST_LOG_CALL("get_element_gid " + std::to_string(desc != nullptr ? desc->m_kind : -1) + " " + std::to_string(i));
+  if (desc == nullptr || i >= desc->m_gids.size()) return DEV_ILLEGAL_GLOBAL_ID;
+  return desc->m_gids[i];
 }
 
 const DYGR_DIE_INFO* DDB_QUERY::get_die_info() const {
   ASMHOST_LOG_CALL("get_die_info");
   return m_has_die_info ? &m_die : nullptr;
-}
-
-void DDB_QUERY::control_set_location(std::uint32_t gid, DEV_LOCATION_ENUM component, int value) {
-  m_locations[gid][component] = value;
 }
 
 int ASMCC_CHIP_MODEL::get_block_index_of_gid(std::uint32_t gid, int block_type) const {
@@ -75,11 +70,11 @@ std::uint32_t ASMCC_CHIP_MODEL::get_container_gid(std::uint32_t gid, DEV_ELEMENT
   return it == m_containers.end() ? DEV_ILLEGAL_GLOBAL_ID : it->second;
 }
 
-void ASMCC_CHIP_MODEL::control_set_block_index(std::uint32_t gid, int block_type, int index) {
+void asmhost::CHIP_MODEL::set_block_index(std::uint32_t gid, int block_type, int index) {
   m_block_indexes[std::make_pair(gid, block_type)] = index;
 }
 
-void ASMCC_CHIP_MODEL::control_set_container(std::uint32_t gid, DEV_ELEMENT_ENUM kind, std::uint32_t container) {
+void asmhost::CHIP_MODEL::set_container(std::uint32_t gid, DEV_ELEMENT_ENUM kind, std::uint32_t container) {
   m_containers[std::make_pair(gid, kind)] = container;
 }
 
@@ -88,7 +83,5 @@ unsigned long ASMTQ_28NM_BASE_MODEL::get_hssi_channel_index(unsigned gid) const 
   auto it = m_channels.find(gid);
   return it == m_channels.end() ? 0ul : it->second;
 }
-
-void ASMTQ_28NM_BASE_MODEL::control_set_channel_index(unsigned gid, unsigned long index) { m_channels[gid] = index; }
 
 ASMTQ_28NM_BASE_MODEL* ASMTQ_MODEL_BASE::get_28nm_base_model() { return &m_28nm; }

@@ -13,11 +13,10 @@ ZEL_ENUM_BASE::~ZEL_ENUM_BASE() {
 }
 
 BIG_TIME::BIG_TIME(const string& text, bool /*flag*/) {
-  if (!control_parse(std::string_view(text.data(), text.size()), *this))
-    throw std::invalid_argument("invalid time text");
+  if (!parse(std::string_view(text.data(), text.size()), *this)) throw std::invalid_argument("invalid time text");
 }
 
-bool BIG_TIME::control_parse(std::string_view text, BIG_TIME& out) {
+bool BIG_TIME::parse(std::string_view text, BIG_TIME& out) {
   std::size_t pos = 0;
   std::int64_t count = 0;
   const std::int64_t max = std::numeric_limits<std::int64_t>::max();

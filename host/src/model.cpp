@@ -2,6 +2,7 @@
 #include <string>
 
 #include "asm_model.h"
+#include "asmhost_setup.h"
 #include "asmhost_stage.h"
 #include "cdb_atom.h"
 
@@ -47,17 +48,18 @@ ASM_ARCH_GROUP::~ASM_ARCH_GROUP() { ASMHOST_LOG_CALL("destruct ASM_ARCH_GROUP");
 
 ASMDB_ARCH_GROUP_BLOCK_TYPE ASM_ARCH_GROUP::get_block_type() {
   ASMHOST_LOG_CALL("ASM_ARCH_GROUP::get_block_type");
-  return m_arch_group != nullptr ? m_arch_group->block_type() : 0;
+  return m_arch_group != nullptr ? asmhost::ARCH_GROUP_DESC::block_type_of(*m_arch_group) : 0;
 }
 
 void ASM_ARCH_GROUP::resolve_index(const CDB_ATOM_NODE* atom, long* index,
                                    ASMDB_ARCH_GROUP_BLOCK_TYPE* block_type) const {
-  const long found = m_arch_group != nullptr && atom != nullptr ? m_arch_group->index_of(atom) : -1;
+  const long found =
+      m_arch_group != nullptr && atom != nullptr ? asmhost::ARCH_GROUP_DESC::index_of(*m_arch_group, atom) : -1;
   if (found != -1) {
     *index = found;
-    *block_type = m_arch_group->block_type();
+    *block_type = asmhost::ARCH_GROUP_DESC::block_type_of(*m_arch_group);
   }
-  ASMHOST_LOG_CALL("resolve_index " + (atom != nullptr ? atom->name() : std::string("null")) + " -> " +
+  ASMHOST_LOG_CALL("resolve_index " + (atom != nullptr ? asmhost::ATOM::name_of(*atom) : std::string("null")) + " -> " +
                    std::to_string(*index));
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "asmhost_settings.h"
+#include "asmhost_setup.h"
 #include "cdb_atom.h"
 
 namespace asmhost {
@@ -35,6 +36,8 @@ CDB_ATOM_NODE::CDB_ATOM_NODE(std::string name, std::uint32_t gid)
 
 CDB_ATOM_NODE::~CDB_ATOM_NODE() = default;
 
+asmhost::ATOM::ATOM(std::string name, std::uint32_t gid) : CDB_ATOM_NODE(std::move(name), gid) {}
+
 const CDB_ATOM_ITERM* CDB_ATOM_NODE::get_input_term_by_type(DB_INPUT_PORT_TYPE port, unsigned short index) const {
   const TERM_KEY key(port, index);
   const auto it = std::lower_bound(m_iterms.begin(), m_iterms.end(), key,
@@ -42,14 +45,14 @@ const CDB_ATOM_ITERM* CDB_ATOM_NODE::get_input_term_by_type(DB_INPUT_PORT_TYPE p
   return it == m_iterms.end() || it->first != key ? nullptr : it->second.get();
 }
 
-void CDB_ATOM_NODE::control_set_flags(bool channel_pll, bool att, bool driver_kind_one, bool driver_kind_two) {
+void asmhost::ATOM::set_flags(bool channel_pll, bool att, bool driver_kind_one, bool driver_kind_two) {
   m_channel_pll = channel_pll;
   m_att = att;
   m_driver_kind_one = driver_kind_one;
   m_driver_kind_two = driver_kind_two;
 }
 
-void CDB_ATOM_NODE::add_term(DB_INPUT_PORT_TYPE port, unsigned short index, bool connected, bool vcc_or_gnd,
+void asmhost::ATOM::add_term(DB_INPUT_PORT_TYPE port, unsigned short index, bool connected, bool vcc_or_gnd,
                              CDB_ATOM_OTERM* source) {
   const TERM_KEY key(port, index);
   auto it = std::lower_bound(m_iterms.begin(), m_iterms.end(), key,
@@ -62,44 +65,40 @@ void CDB_ATOM_NODE::add_term(DB_INPUT_PORT_TYPE port, unsigned short index, bool
   }
 }
 
-void CDB_ATOM_NODE::control_add_input(DB_INPUT_PORT_TYPE port, unsigned short index, CDB_ATOM_NODE* source) {
+void asmhost::ATOM::add_input(DB_INPUT_PORT_TYPE port, unsigned short index, CDB_ATOM_NODE* source) {
   m_oterms.push_back(std::make_unique<CDB_ATOM_OTERM>(source));
   add_term(port, index, true, false, m_oterms.back().get());
 }
 
-void CDB_ATOM_NODE::control_add_vcc_or_gnd_input(DB_INPUT_PORT_TYPE port, unsigned short index) {
+void asmhost::ATOM::add_vcc_or_gnd_input(DB_INPUT_PORT_TYPE port, unsigned short index) {
   add_term(port, index, true, true, nullptr);
 }
 
-void CDB_ATOM_NODE::control_add_unconnected_input(DB_INPUT_PORT_TYPE port, unsigned short index) {
+void asmhost::ATOM::add_unconnected_input(DB_INPUT_PORT_TYPE port, unsigned short index) {
   add_term(port, index, false, false, nullptr);
 }
 
-void CDB_ATOM_NODE::control_add_sourceless_input(DB_INPUT_PORT_TYPE port, unsigned short index) {
+void asmhost::ATOM::add_sourceless_input(DB_INPUT_PORT_TYPE port, unsigned short index) {
   add_term(port, index, true, false, nullptr);
 }
 
-void CDB_ATOM_NODE::control_add_nodeless_input(DB_INPUT_PORT_TYPE port, unsigned short index) {
+void asmhost::ATOM::add_nodeless_input(DB_INPUT_PORT_TYPE port, unsigned short index) {
   add_input(port, index, nullptr);
 }
 
-void CDB_ATOM_NODE::control_set_bits(int cga_id, const std::string& bits) {
-  setting(cga_id, SETTING_KIND::BITVEC).bits = bits;
-}
+void asmhost::ATOM::set_bits(int cga_id, const std::string& bits) { setting(cga_id, SETTING_KIND::BITVEC).bits = bits; }
 
-void CDB_ATOM_NODE::control_set_bool(int cga_id, bool value) { setting(cga_id, SETTING_KIND::BOOL).flag = value; }
+void asmhost::ATOM::set_bool(int cga_id, bool value) { setting(cga_id, SETTING_KIND::BOOL).flag = value; }
 
-void CDB_ATOM_NODE::control_set_enum(int cga_id, int value) { setting(cga_id, SETTING_KIND::ENUM).number = value; }
+void asmhost::ATOM::set_enum(int cga_id, int value) { setting(cga_id, SETTING_KIND::ENUM).number = value; }
 
-void CDB_ATOM_NODE::control_set_int(int cga_id, int value) { setting(cga_id, SETTING_KIND::INT).number = value; }
+void asmhost::ATOM::set_int(int cga_id, int value) { setting(cga_id, SETTING_KIND::INT).number = value; }
 
-void CDB_ATOM_NODE::control_set_time(int cga_id, const BIG_TIME& value) {
-  setting(cga_id, SETTING_KIND::TIME).time = value;
-}
+void asmhost::ATOM::set_time(int cga_id, const BIG_TIME& value) { setting(cga_id, SETTING_KIND::TIME).time = value; }
 
-void CDB_ATOM_NODE::control_set_uint(int cga_id, unsigned value) { setting(cga_id, SETTING_KIND::UINT).number = value; }
+void asmhost::ATOM::set_uint(int cga_id, unsigned value) { setting(cga_id, SETTING_KIND::UINT).number = value; }
 
-SETTING_VALUE& CDB_ATOM_NODE::setting(int cga_id, SETTING_KIND kind) {
+SETTING_VALUE& asmhost::ATOM::setting(int cga_id, SETTING_KIND kind) {
   auto& values = m_settings->values;
   const asmhost::ATOM_SETTINGS::KEY key(cga_id, kind);
   const auto it = std::lower_bound(values.begin(), values.end(), key,
@@ -108,8 +107,8 @@ SETTING_VALUE& CDB_ATOM_NODE::setting(int cga_id, SETTING_KIND kind) {
   return values.emplace(it, key, SETTING_VALUE())->second;
 }
 
-const SETTING_VALUE* CDB_ATOM_NODE::control_find_setting(int cga_id, SETTING_KIND kind) const {
-  const auto& values = m_settings->values;
+const SETTING_VALUE* asmhost::ATOM::find_setting(const CDB_ATOM_NODE& atom, int cga_id, SETTING_KIND kind) {
+  const auto& values = atom.m_settings->values;
   const asmhost::ATOM_SETTINGS::KEY key(cga_id, kind);
   const auto it = std::lower_bound(values.begin(), values.end(), key,
                                    [](const auto& entry, const auto& wanted) { return entry.first < wanted; });

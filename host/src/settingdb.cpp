@@ -2,6 +2,7 @@
 #include <string>
 
 #include "asmdb_setting.h"
+#include "asmhost_setup.h"
 #include "asmhost_stage.h"
 
 ASMDB_ARCH_GROUP_BASE::ASMDB_ARCH_GROUP_BASE(ASMDB_ARCH_GROUP_TYPE type, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type)
@@ -17,11 +18,9 @@ ASMDB_ARCH_GROUP_BLOCK_TYPE ASMDB_ARCH_GROUP_BASE::get_block_type() const {
   return m_block_type;
 }
 
-void ASMDB_ARCH_GROUP_BASE::control_set_index(const CDB_ATOM_NODE* atom, long index) { m_indexes[atom] = index; }
-
-long ASMDB_ARCH_GROUP_BASE::control_index_of(const CDB_ATOM_NODE* atom) const {
-  auto it = m_indexes.find(atom);
-  return it == m_indexes.end() ? -1 : it->second;
+long asmhost::ARCH_GROUP_DESC::index_of(const ASMDB_ARCH_GROUP_BASE& desc, const CDB_ATOM_NODE* atom) {
+  auto it = desc.m_indexes.find(atom);
+  return it == desc.m_indexes.end() ? -1 : it->second;
 }
 
 void ASMDB_SETTING_STREAMS::record(OP op, unsigned long index, unsigned long bit, unsigned long value,
@@ -70,9 +69,10 @@ const ASMDB_INDEX_DDATA* ASMDB_INDEX_CACHE::get_ddata(int id) const {
   return it == m_ddata.end() ? nullptr : &it->second;
 }
 
-void ASMDB_INDEX_CACHE::control_set_ddata(int id, std::vector<std::uint32_t> gids) {
-  m_ddata.erase(id);
-  m_ddata.emplace(id, ASMDB_INDEX_DDATA(std::move(gids)));
+void asmhost::DIRT::set_ddata(int cache_id, int id, std::vector<std::uint32_t> gids) {
+  auto& ddata = m_caches[cache_id].m_ddata;
+  ddata.erase(id);
+  ddata.emplace(id, ASMDB_INDEX_DDATA(std::move(gids)));
 }
 
 const ASMDB_INDEX_CACHE* ASMDB_DIRT::get_index_cache(int id) const {

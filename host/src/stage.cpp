@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "asm_model.h"
+#include "asmhost_setup.h"
 #include "asmhost_stage.h"
 #include "astr_strings.h"
 #include "cdb_atom.h"
@@ -26,8 +27,8 @@ bool& log_enabled() {
 }
 
 const SETTING_VALUE* find(CDB_ATOM_NODE* atom, int cga_id, SETTING_KIND kind, const char* read) {
-  const SETTING_VALUE* value = atom != nullptr ? atom->find_setting(cga_id, kind) : nullptr;
-  ASMHOST_LOG_CALL(std::string(read) + " " + (atom != nullptr ? atom->name() : std::string("null")) + " " +
+  const SETTING_VALUE* value = atom != nullptr ? ATOM::find_setting(*atom, cga_id, kind) : nullptr;
+  ASMHOST_LOG_CALL(std::string(read) + " " + (atom != nullptr ? ATOM::name_of(*atom) : std::string("null")) + " " +
                    std::to_string(cga_id) + (value != nullptr ? " -> true" : " -> false"));
   return value;
 }

@@ -27,7 +27,7 @@ MODEL_PTR make_model(const ASMDB_ARCH_GROUP_BASE& arch_group) {
 }
 
 MODEL_PTR ModelTest::model_for(int type, long index) {
-  arch_group = ASMDB_ARCH_GROUP_BASE(type, 0);
+  arch_group = asmhost::ARCH_GROUP_DESC(type, 0);
   if (index != -1) arch_group.set_index(&atom, index);
   MODEL_PTR model = make_model(arch_group);
   asmhost::clear_call_log();

@@ -47,8 +47,8 @@ class ModelTest : public HostTest {
   // The factory's model of type; the atom resolves to index unless it is -1. Clears the call log.
   MODEL_PTR model_for(int type, long index);
 
-  CDB_ATOM_NODE atom;
-  ASMDB_ARCH_GROUP_BASE arch_group;
+  asmhost::ATOM atom;
+  asmhost::ARCH_GROUP_DESC arch_group;
 };
 
 // Makes the factory's model of a descriptor while its 1st, 2nd, ... tracked allocation fails: the 1st

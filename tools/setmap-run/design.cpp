@@ -635,7 +635,7 @@ void DESIGN_READER::record_code(KEY key, const CHECKED& value) {
     case KEY::SETTING_TIME: {
       SETTING_PART& setting = record_SETTING();
       setting.kind = key;
-      if (!BIG_TIME::parse(*value.text, setting.time)) {
+      if (!asmhost::TIME::parse(*value.text, setting.time)) {
         fail(here(), "invalid time " + quote_text(*value.text) +
                          " (a decimal count, one blank and ps, ns or us, such as \"150 ps\")");
       }
@@ -814,7 +814,7 @@ void DESIGN_READER::end_of(FRAME& closing) {
 
 // The host's atom, made once the atom's object is whole.
 void DESIGN_READER::end_of_atom() {
-  auto node = std::make_unique<CDB_ATOM_NODE>(std::move(m_atom.name), m_atom.gid);
+  auto node = std::make_unique<asmhost::ATOM>(std::move(m_atom.name), m_atom.gid);
   m_atom.named = false;
   node->set_flags(m_atom.flags[0], m_atom.flags[1], m_atom.flags[2], m_atom.flags[3]);
   for (std::size_t i = 0; i < m_setting_count; ++i) {
@@ -843,7 +843,7 @@ void DESIGN_READER::end_of_atom() {
   const std::size_t position = m_design.atoms.size();
   m_design.atoms.push_back(DESIGN_ATOM{std::move(node), m_atom.block_type});
   m_names.add(position, m_atom.hash);
-  CDB_ATOM_NODE& atom = *m_design.atoms.back().node;
+  asmhost::ATOM& atom = *m_design.atoms.back().node;
   for (std::size_t i = 0; i < m_input_count; ++i) {
     const INPUT_PART& input = m_inputs[i];
     switch (input.kind) {

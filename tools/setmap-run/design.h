@@ -30,7 +30,7 @@ struct DESIGN_ENUM_NAME {
 // A netlist atom of the design: the host's atom, built as the design is read, and what the run sets while
 // it is processed.
 struct DESIGN_ATOM {
-  std::unique_ptr<CDB_ATOM_NODE> node;
+  std::unique_ptr<asmhost::ATOM> node;
   int block_type = 0;
 
   const std::string& name() const { return node->name(); }
@@ -118,7 +118,7 @@ class STAGED_DESIGN {
   STAGED_DESIGN(const STAGED_DESIGN&) = delete;
   STAGED_DESIGN& operator=(const STAGED_DESIGN&) = delete;
 
-  CDB_ATOM_NODE* atom(std::size_t position) const { return m_design.atoms.at(position).node.get(); }
+  asmhost::ATOM* atom(std::size_t position) const { return m_design.atoms.at(position).node.get(); }
 
  private:
   const DESIGN& m_design;

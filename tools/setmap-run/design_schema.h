@@ -165,7 +165,7 @@ inline KEY find_key(NODE node, std::string_view text) {
   return KEY::NONE;
 }
 
-// The flags an atom may hold, in the order CDB_ATOM_NODE::set_flags takes them.
+// The flags an atom may hold, in the order asmhost::ATOM::set_flags takes them.
 constexpr std::string_view FLAGS[] = {
 #define DESIGN_FLAG(name) #name,
 #include "design_schema.def"

@@ -14,13 +14,13 @@ STAGED_DESIGN::STAGED_DESIGN(const DESIGN& design, asmhost::HOST& host) : m_desi
   host.device_info().set_device(design.device);
   const DESIGN_DEVICE_DB& db = design.device_db;
   for (const DESIGN_DEVICE_DB::ELEMENTS& elements : db.elements)
-    host.device_info().element(elements.kind).gids() = elements.gids;
+    host.device_info().element_gids(elements.kind) = elements.gids;
   for (const DESIGN_DEVICE_DB::LOCATION& location : db.locations) {
     host.ddb().set_location(location.gid, location.component, location.value);
   }
   host.ddb().set_has_die_info(db.die_info);
   for (const DESIGN_DEVICE_DB::SUBBLOCK& subblock : db.subblock_names) {
-    host.ddb().die_info().place_info().set_subblock_name(subblock.gid, subblock.name);
+    host.ddb().set_subblock_name(subblock.gid, subblock.name);
   }
   for (const DESIGN_DEVICE_DB::CONTAINER& container : db.containers) {
     host.chip_model().set_container(container.gid, container.kind, container.container);
@@ -29,10 +29,10 @@ STAGED_DESIGN::STAGED_DESIGN(const DESIGN& design, asmhost::HOST& host) : m_desi
     host.chip_model().set_block_index(index.gid, index.block_type, index.index);
   }
   for (const DESIGN_DEVICE_DB::CHANNEL& channel : db.channel_indexes) {
-    host.tq_model().base_model().set_channel_index(channel.gid, channel.index);
+    host.tq_model().set_channel_index(channel.gid, channel.index);
   }
   for (const DESIGN_DEVICE_DB::DDATA& ddata : db.index_caches)
-    host.dirt().index_cache(ddata.cache).set_ddata(ddata.ddata, ddata.gids);
+    host.dirt().set_ddata(ddata.cache, ddata.ddata, ddata.gids);
   if (!db.index_cache_owner) host.remove_dirt();
 }
 

@@ -185,7 +185,7 @@ void run_design(const DESIGN& design, asmhost::HOST& host, RUN_EVENTS& events) {
   for (std::size_t g = 0; g < design.arch_groups.size() && !events.stopped(); ++g) {
     const DESIGN_ARCH_GROUP& group = design.arch_groups[g];
     place = RUN_PLACE{g, group.type, false, 0, nullptr};
-    ASMDB_ARCH_GROUP_BASE descriptor(group.type, group.block_type);
+    asmhost::ARCH_GROUP_DESC descriptor(group.type, group.block_type);
     for (const DESIGN_GROUP_ATOM& entry : group.atoms) {
       if (entry.index != -1) descriptor.set_index(staged.atom(entry.atom), entry.index);
     }
