@@ -104,7 +104,7 @@ const std::map<std::string, CONSTRUCTOR_WORK>& constructor_work() {
 // What the floor makes for one type: the object's size, tracker record and source file as the
 // factory's site passes them, and the tables.
 struct OUTCOME {
-  std::unique_ptr<ASMDB_ARCH_GROUP_BASE> arch_group;
+  std::unique_ptr<asmhost::ARCH_GROUP_DESC> arch_group;
   std::string class_name;
   std::string file;
   MEM_TRACKER_THUNK tracker;
@@ -166,7 +166,7 @@ struct STAGE {
     asmhost::set_call_log_enabled(false);
     outcomes.reserve(1322);  // the tracker records point into the outcomes: they must not move
     for (int type = 3156; type <= 4477; ++type) {
-      auto arch_group = std::make_unique<ASMDB_ARCH_GROUP_BASE>(type, 0);
+      auto arch_group = std::make_unique<asmhost::ARCH_GROUP_DESC>(type, 0);
       ASM_ARCH_GROUP* model = SETMAP_ARCH_GROUP::setmap_search_for_arch_groups(arch_group.get());
       if (model == nullptr) continue;
       OUTCOME outcome{std::move(arch_group), "", "", {}, &NO_WORK};

@@ -614,7 +614,7 @@ TEST_F(ClockTest, ConstructorThatFailsMidFillLetsTheExceptionThroughAndFreesEver
                {3344, 0}};
   for (const auto& failing : cases) {
     SCOPED_TRACE(failing.type);
-    const ASMDB_ARCH_GROUP_BASE descriptor(failing.type, 0);
+    const asmhost::ARCH_GROUP_DESC descriptor(failing.type, 0);
     const asmhost::MEM_MODULE_STATS start = asmhost::mem_stats("SETMAP");
     EXPECT_EQ(setmap_test::constructor_allocation_failures(descriptor), failing.nodes);
     EXPECT_EQ(asmhost::mem_stats("SETMAP").live_allocations, start.live_allocations);

@@ -1,4 +1,5 @@
-# Fails unless building the guard source as the library fails at each of its set-up calls.
+# Fails unless building the guard source as the library fails at each of its set-up calls and
+# constructions.
 #   cmake -DBUILD_DIR=<dir> -DTARGET=<target> -P control_member_guard.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -8,10 +9,11 @@ if(status EQUAL 0)
   message(FATAL_ERROR "the library's build reached a set-up member")
 endif()
 
-# Each call, and how the compiler refuses it.
+# Each call or construction, and how the compiler refuses it.
 set(refusals "set_enum|no member named" "set_index|no member named" "index_cache|no member named"
              "set_device|no member named" "set_location|no member named" "set_container|no member named"
-             "base_model|no member named" "parse|private")
+             "base_model|no member named" "parse|private" "CDB_ATOM_NODE|protected" "CDB_ATOM_ITERM|private"
+             "ASMDB_ARCH_GROUP_BASE|protected" "DEV_ELEMENT_DESC|private" "ASMDB_INDEX_DDATA|private")
 set(reached)
 foreach(refusal IN LISTS refusals)
   string(REPLACE "|" ";" parts "${refusal}")

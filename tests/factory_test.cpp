@@ -65,7 +65,7 @@ std::string name_of(SETMAP_OUTCOME outcome) {
 }
 
 std::string outcome_of(int type) {
-  const ASMDB_ARCH_GROUP_BASE arch_group(type, 0);
+  const asmhost::ARCH_GROUP_DESC arch_group(type, 0);
   return outcome_name(make_model(arch_group).get());
 }
 
@@ -161,7 +161,7 @@ TEST_F(FactoryTest, EveryClassWithTypeRowsReportsAnotherTypeByItsOwnName) {
 }
 
 TEST_F(FactoryTest, EveryCallGivesANewObjectAndReadsOnlyTheType) {
-  const ASMDB_ARCH_GROUP_BASE arch_group(3684, 380);
+  const asmhost::ARCH_GROUP_DESC arch_group(3684, 380);
   asmhost::clear_call_log();
   setmap_test::MODEL_PTR first = make_model(arch_group);
   setmap_test::MODEL_PTR second = make_model(arch_group);
@@ -174,7 +174,7 @@ TEST_F(FactoryTest, EveryCallGivesANewObjectAndReadsOnlyTheType) {
 TEST_F(FactoryTest, FailedAllocationGivesNullWithoutAConstructor) {
   for (int type : {3156, 3691, 3707, 3661, 3684, 3537, 3196, 3932}) {
     SCOPED_TRACE(type);
-    const ASMDB_ARCH_GROUP_BASE arch_group(type, 0);
+    const asmhost::ARCH_GROUP_DESC arch_group(type, 0);
     asmhost::clear_call_log();
     asmhost::mem_fail_nth(1);
     EXPECT_EQ(make_model(arch_group), nullptr);
@@ -198,7 +198,7 @@ TEST_F(FactoryTest, AllocationSitesNameTheirClassAndTheirSearch) {
   ASSERT_EQ(first_types.size(), std::size(CLASSES) + 1);
   for (const auto& [outcome, type] : first_types) {
     SCOPED_TRACE(type);
-    const ASMDB_ARCH_GROUP_BASE arch_group(type, 0);
+    const asmhost::ARCH_GROUP_DESC arch_group(type, 0);
     setmap_test::MODEL_PTR model = make_model(arch_group);
     std::vector<asmhost::MEM_BLOCK_INFO> objects;
     for (const asmhost::MEM_BLOCK_INFO& block : asmhost::mem_live_blocks(SETMAP_MODULE_NAME)) {
@@ -213,7 +213,7 @@ TEST_F(FactoryTest, AllocationSitesNameTheirClassAndTheirSearch) {
 }
 
 TEST_F(FactoryTest, PlainGroupKeepsTheHostOperations) {
-  const ASMDB_ARCH_GROUP_BASE arch_group(3287, 0);
+  const asmhost::ARCH_GROUP_DESC arch_group(3287, 0);
   setmap_test::MODEL_PTR plain = make_model(arch_group);
   ASSERT_NE(plain, nullptr);
   EXPECT_EQ(outcome_name(plain.get()), "ASM_ARCH_GROUP");

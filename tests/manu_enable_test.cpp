@@ -240,7 +240,7 @@ TEST_F(EnableTest, UnknownFamilyStopsTheConstruction) {
     host.set_family(family);
     for (const auto& c : cases) {
       SCOPED_TRACE("type " + std::to_string(c.type) + " family " + std::to_string(family));
-      const ASMDB_ARCH_GROUP_BASE descriptor(c.type, 389);
+      const asmhost::ARCH_GROUP_DESC descriptor(c.type, 389);
       expect_internal_error(internal_error_of([&] { make_model(descriptor); }), c.text);
     }
   }
@@ -642,7 +642,7 @@ class PpmselTest : public ManuModelTest {
     EXPECT_EQ(writes_of(streams), LOG{"string 6 ppm_100"}) << "the own write comes first";
   }
   void expect_construction_error(const char* text) {
-    const ASMDB_ARCH_GROUP_BASE descriptor(PPMSEL, 0);
+    const asmhost::ARCH_GROUP_DESC descriptor(PPMSEL, 0);
     expect_internal_error(internal_error_of([&] { make_model(descriptor); }), text);
   }
 
@@ -685,7 +685,7 @@ TEST_F(PpmselTest, OtherFamiliesStopTheConstructionAfterTheDeviceIsAsked) {
 
 TEST_F(PpmselTest, DevicesWithoutAttReadNoPlacement) {
   host.set_family(8);
-  const ASMDB_ARCH_GROUP_BASE descriptor(PPMSEL, 0);
+  const asmhost::ARCH_GROUP_DESC descriptor(PPMSEL, 0);
   asmhost::clear_call_log();
   const MODEL_PTR model = make_model(descriptor);
   EXPECT_FALSE(log_has_prefix("get_element_by_enum"));
@@ -770,7 +770,7 @@ TEST_F(PpmselTest, FailedReadStopsBeforeAnyWrite) {
 }
 
 TEST_F(PpmselTest, ConstructionThatRunsOutOfMemoryFreesEverything) {
-  const ASMDB_ARCH_GROUP_BASE descriptor(PPMSEL, 0);
+  const asmhost::ARCH_GROUP_DESC descriptor(PPMSEL, 0);
   // After the object, the map's one node.
   EXPECT_EQ(setmap_test::constructor_allocation_failures(descriptor), 1);
 }

@@ -674,7 +674,7 @@ TEST_F(ManuToBitvecTest, MfrmLengthOfBothDirections) {
 TEST_F(ManuToBitvecTest, FactoryCreatesTheModelForItsTwentyTypes) {
   for (const int type : {3539, 3540, 3552, 3583, 3584, 3586, 3590, 3594, 3597, 3606,
                          3607, 3613, 3616, 3618, 3750, 3754, 3760, 3769, 3842, 3860}) {
-    const ASMDB_ARCH_GROUP_BASE group(type, 0);
+    const asmhost::ARCH_GROUP_DESC group(type, 0);
     EXPECT_EQ(outcome_name(make_model(group).get()), MODEL_NAME) << "type " << type;
   }
 }
@@ -961,7 +961,7 @@ TEST_F(ManuToBitvecTest, OtherFamiliesAreRejectedAtConstruction) {
   for (const int family : {9, 0, 47}) {
     SCOPED_TRACE("family " + std::to_string(family));
     host.set_family(family);
-    const ASMDB_ARCH_GROUP_BASE group(3552, 0);
+    const asmhost::ARCH_GROUP_DESC group(3552, 0);
     const MSG_INTERNAL_ERROR_EXCEPTION error = internal_error_of([&] { make_model(group); });
     EXPECT_EQ(error.text(), "unknown family for HSSI MANU_TO_BITVEC");
     EXPECT_EQ(error.module(), "SETMAP");

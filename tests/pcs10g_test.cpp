@@ -363,7 +363,7 @@ TEST_F(Pcs10gTest, ConstructorThatFailsWhileFillingItsMapsFreesEverything) {
   const long map_blocks = 18;
   for (int type : {3745, 3739, 3903, 3794, 3839}) {
     SCOPED_TRACE(type);
-    const ASMDB_ARCH_GROUP_BASE descriptor(type, 0);
+    const asmhost::ARCH_GROUP_DESC descriptor(type, 0);
     EXPECT_EQ(setmap_test::constructor_allocation_failures(descriptor), map_blocks);
     const long live = asmhost::mem_stats(SETMAP_MODULE_NAME).live_allocations;
     const setmap_test::MODEL_PTR model = make_model(descriptor);

@@ -279,7 +279,7 @@ TEST_F(PcsEnumTest, OtherFamiliesStopThePldSideModelsAndLeaveNothingAllocated) {
     host.set_family(family);
     for (const CASE& c : cases) {
       SCOPED_TRACE(std::to_string(c.type) + " family " + std::to_string(family));
-      const ASMDB_ARCH_GROUP_BASE group(c.type, 0);
+      const asmhost::ARCH_GROUP_DESC group(c.type, 0);
       const long attempts = asmhost::mem_allocation_attempts();
       const long live = asmhost::mem_stats(SETMAP_MODULE_NAME).live_allocations;
       const MSG_INTERNAL_ERROR_EXCEPTION error = internal_error_of([&] { make_model(group); });

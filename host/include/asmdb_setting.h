@@ -21,9 +21,11 @@ class DIRT;
 
 class ASMHOST_API ASMDB_ARCH_GROUP_BASE {
  public:
-  ASMDB_ARCH_GROUP_BASE(ASMDB_ARCH_GROUP_TYPE type, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type);
   ASMDB_ARCH_GROUP_TYPE get_type() const;
   ASMDB_ARCH_GROUP_BLOCK_TYPE get_block_type() const;
+
+ protected:
+  ASMDB_ARCH_GROUP_BASE(ASMDB_ARCH_GROUP_TYPE type, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type);
 
  private:
   friend class asmhost::ARCH_GROUP_DESC;
@@ -38,12 +40,15 @@ class ASMDB_SETTING_STREAMS;
 
 class ASMHOST_API ASMDB_INDEX_DDATA {
  public:
-  explicit ASMDB_INDEX_DDATA(std::vector<std::uint32_t> gids) : m_gids(std::move(gids)) {}
   virtual ~ASMDB_INDEX_DDATA() = default;
   virtual int get_count() const;
   virtual std::uint32_t get_gid(int i) const;
 
  private:
+  friend class asmhost::DIRT;
+
+  explicit ASMDB_INDEX_DDATA(std::vector<std::uint32_t> gids) : m_gids(std::move(gids)) {}
+
   std::vector<std::uint32_t> m_gids;
 };
 

@@ -14,38 +14,43 @@ typedef int DB_INPUT_PORT_TYPE;
 class CDB_ATOM_NODE;
 class CDB_RE_NODE;  // routing elements: never processed by the library
 
-class ASMHOST_API CDB_ATOM_OTERM {
- public:
-  explicit CDB_ATOM_OTERM(CDB_ATOM_NODE* node) : m_node(node) {}
-  CDB_ATOM_NODE* get_my_node() const { return m_node; }
-
- private:
-  CDB_ATOM_NODE* m_node;
-};
-
-class ASMHOST_API CDB_ATOM_ITERM {
- public:
-  CDB_ATOM_ITERM(bool connected, bool vcc_or_gnd, CDB_ATOM_OTERM* source)
-      : m_connected(connected), m_vcc_or_gnd(vcc_or_gnd), m_source(source) {}
-  bool is_connected() const { return m_connected; }
-  bool is_vcc_or_gnd() const { return m_vcc_or_gnd; }
-  CDB_ATOM_OTERM* get_source() const { return m_source; }
-
- private:
-  bool m_connected;
-  bool m_vcc_or_gnd;
-  CDB_ATOM_OTERM* m_source;
-};
-
 namespace asmhost {
 // The stand-in's set-up of an atom (asmhost_setup.h) and the settings store it keeps.
 class ATOM;
 struct ATOM_SETTINGS;
 }  // namespace asmhost
 
+class ASMHOST_API CDB_ATOM_OTERM {
+ public:
+  CDB_ATOM_NODE* get_my_node() const { return m_node; }
+
+ private:
+  friend class asmhost::ATOM;
+
+  explicit CDB_ATOM_OTERM(CDB_ATOM_NODE* node) : m_node(node) {}
+
+  CDB_ATOM_NODE* m_node;
+};
+
+class ASMHOST_API CDB_ATOM_ITERM {
+ public:
+  bool is_connected() const { return m_connected; }
+  bool is_vcc_or_gnd() const { return m_vcc_or_gnd; }
+  CDB_ATOM_OTERM* get_source() const { return m_source; }
+
+ private:
+  friend class asmhost::ATOM;
+
+  CDB_ATOM_ITERM(bool connected, bool vcc_or_gnd, CDB_ATOM_OTERM* source)
+      : m_connected(connected), m_vcc_or_gnd(vcc_or_gnd), m_source(source) {}
+
+  bool m_connected;
+  bool m_vcc_or_gnd;
+  CDB_ATOM_OTERM* m_source;
+};
+
 class ASMHOST_API CDB_ATOM_NODE {
  public:
-  CDB_ATOM_NODE(std::string name, std::uint32_t gid);
   virtual ~CDB_ATOM_NODE();
   CDB_ATOM_NODE(const CDB_ATOM_NODE&) = delete;
   CDB_ATOM_NODE& operator=(const CDB_ATOM_NODE&) = delete;
@@ -57,6 +62,9 @@ class ASMHOST_API CDB_ATOM_NODE {
   virtual bool is_driver_kind_two() const { return m_driver_kind_two; }
   virtual bool is_driver_kind_one() const { return m_driver_kind_one; }
   virtual bool is_att_atom() const { return m_att; }
+
+ protected:
+  CDB_ATOM_NODE(std::string name, std::uint32_t gid);
 
  private:
   friend class asmhost::ATOM;

@@ -22,12 +22,11 @@ class DDB;
 }  // namespace asmhost
 
 class ASMHOST_API DEV_ELEMENT_DESC {
- public:
-  explicit DEV_ELEMENT_DESC(DEV_ELEMENT_ENUM kind) : m_kind(kind) {}
-
  private:
   friend class DDB_QUERY;
   friend class asmhost::DEVICE_INFO;
+
+  explicit DEV_ELEMENT_DESC(DEV_ELEMENT_ENUM kind) : m_kind(kind) {}
 
   DEV_ELEMENT_ENUM m_kind;
   std::vector<std::uint32_t> m_gids;

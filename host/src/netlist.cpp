@@ -57,7 +57,7 @@ void asmhost::ATOM::add_term(DB_INPUT_PORT_TYPE port, unsigned short index, bool
   const TERM_KEY key(port, index);
   auto it = std::lower_bound(m_iterms.begin(), m_iterms.end(), key,
                              [](const auto& term, const TERM_KEY& wanted) { return term.first < wanted; });
-  auto term = std::make_unique<CDB_ATOM_ITERM>(connected, vcc_or_gnd, source);
+  auto term = std::unique_ptr<CDB_ATOM_ITERM>(new CDB_ATOM_ITERM(connected, vcc_or_gnd, source));
   if (it != m_iterms.end() && it->first == key) {
     it->second = std::move(term);
   } else {
@@ -66,7 +66,7 @@ void asmhost::ATOM::add_term(DB_INPUT_PORT_TYPE port, unsigned short index, bool
 }
 
 void asmhost::ATOM::add_input(DB_INPUT_PORT_TYPE port, unsigned short index, CDB_ATOM_NODE* source) {
-  m_oterms.push_back(std::make_unique<CDB_ATOM_OTERM>(source));
+  m_oterms.push_back(std::unique_ptr<CDB_ATOM_OTERM>(new CDB_ATOM_OTERM(source)));
   add_term(port, index, true, false, m_oterms.back().get());
 }
 

@@ -135,7 +135,7 @@ int run_loaded(const DESIGN& design, const RUN_OPTIONS& options, std::ostream& o
 int run_dispatch(std::int64_t from, std::int64_t to, std::ostream& out, std::ostream& err) {
   std::string line;
   for (std::int64_t type = from; type <= to; ++type) {
-    const ASMDB_ARCH_GROUP_BASE descriptor(static_cast<int>(type), 0);
+    const asmhost::ARCH_GROUP_DESC descriptor(static_cast<int>(type), 0);
     try {
       const MODEL_PTR model(SETMAP_ARCH_GROUP::setmap_search_for_arch_groups(&descriptor));
       line = std::to_string(type);
