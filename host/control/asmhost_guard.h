@@ -7,8 +7,3 @@
 #endif
 
 #include "asmhost_api.h"
-
-namespace asmhost {
-// Completes the key of the set-up members (ASMHOST_CONTROL).
-struct CONTROL_KEY {};
-}  // namespace asmhost
