@@ -90,11 +90,24 @@ std::string one_line(const std::string& text) {
   return line;
 }
 
+// CLI11 takes an argument of three dashes or more for an operand; before "--" it is an unknown option.
+const std::string* dashed_operand(const std::vector<std::string>& args) {
+  for (const std::string& arg : args) {
+    if (arg == "--") break;
+    if (arg.rfind("---", 0) == 0) return &arg;
+  }
+  return nullptr;
+}
+
 // The checks CLI11 leaves to the tool; empty when all hold.
-std::string check(TOOL_ARGUMENTS& arguments, const TOOL_APP& parsed) {
+std::string check(TOOL_ARGUMENTS& arguments, const TOOL_APP& parsed, const std::vector<std::string>& args) {
+  if (const std::string* unknown = dashed_operand(args)) {
+    return "The following argument was not expected: " + one_line(*unknown);
+  }
   const std::vector<std::string>& operands = parsed.operands;
+  // Counted whatever the values: "--dispatch --dispatch=false" is as much a repetition as two flags.
+  if (parsed.dispatch->count() > 1) return "--dispatch is given twice";
   if (arguments.dispatch) {
-    if (parsed.dispatch->count() > 1) return "--dispatch is given twice";
     if (arguments.json) return "--json does not go with --dispatch";
     if (arguments.debug) return "--debug does not go with --dispatch";
     if (operands.empty()) return "";
@@ -119,6 +132,8 @@ std::string check(TOOL_ARGUMENTS& arguments, const TOOL_APP& parsed) {
   }
   if (operands.empty()) return "no design file given";
   if (operands.size() > 1) return "one design file at a time, found another: " + quoted(operands[1]);
+  // An empty name is what an unset shell variable gives: no file at all.
+  if (operands[0].empty()) return "no design file given";
   arguments.design = operands[0];
   return "";
 }
@@ -138,7 +153,7 @@ PARSED_ARGUMENTS parse_arguments(const std::vector<std::string>& args) {
     result.error = one_line(error.what());
     return result;
   }
-  result.error = check(result.arguments, parsed);
+  result.error = check(result.arguments, parsed, args);
   return result;
 }
 
