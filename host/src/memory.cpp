@@ -57,13 +57,22 @@ void* allocate(std::size_t size, const MEM_TRACKER_THUNK* tracker, const char* f
   if (storage == nullptr) return nullptr;
   MEMORY_STATE& s = state();
   const char* module = module_of(tracker);
-  s.blocks[storage] = BLOCK{size,
-                            module,
-                            form,
-                            tracker != nullptr && tracker->class_name != nullptr ? tracker->class_name : "?",
-                            tracker != nullptr ? tracker->line : 0,
-                            file != nullptr ? file : ""};
-  asmhost::MEM_MODULE_STATS& stats = s.stats[module];
+  asmhost::MEM_MODULE_STATS* found = nullptr;
+  try {
+    s.blocks[storage] = BLOCK{size,
+                              module,
+                              form,
+                              tracker != nullptr && tracker->class_name != nullptr ? tracker->class_name : "?",
+                              tracker != nullptr ? tracker->line : 0,
+                              file != nullptr ? file : ""};
+    found = &s.stats[module];
+  } catch (const std::bad_alloc&) {
+    // No room for the record: the allocation fails as one without storage does.
+    s.blocks.erase(storage);
+    std::free(storage);
+    return nullptr;
+  }
+  asmhost::MEM_MODULE_STATS& stats = *found;
   ++stats.live_allocations;
   ++stats.total_allocations;
   stats.live_bytes += static_cast<long long>(size);
