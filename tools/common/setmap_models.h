@@ -23,10 +23,10 @@ using MODEL_PTR = std::unique_ptr<ASM_ARCH_GROUP, MODEL_DELETER>;
 // The readable name of a type, such as "ZEL_ENUM_TYPE<CDB_PLL_DLL_SRC_ENUM>".
 inline std::string type_name(const std::type_info& type) {
   int status = 0;
-  char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-  std::string result = status == 0 && name != nullptr ? name : type.name();
-  std::free(name);
-  return result;
+  // Freed however the copy below ends.
+  const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                         &std::free);
+  return status == 0 && name != nullptr ? name.get() : type.name();
 }
 
 // The class name of a factory object: "ASM_ARCH_GROUP" for a plain host group, "null" for none.

@@ -1114,6 +1114,8 @@ DESIGN load_design(const std::string& path) {
     text = read_regular_file(path);
   } catch (const READ_ERROR& error) {
     throw DESIGN_ERROR(shown_file_name(path) + ": cannot read the design file: " + error.what());
+  } catch (const std::bad_alloc&) {
+    throw DESIGN_ERROR(shown_file_name(path) + ": not enough memory to load the design");
   }
   return parse_text(text.data(), text.size(), path, true);
 }

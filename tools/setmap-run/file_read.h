@@ -13,7 +13,8 @@ class READ_ERROR : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The bytes of the regular file at path.
+// The bytes of the regular file at path (UTF-8 on Windows too). Throws READ_ERROR, or std::bad_alloc
+// when the bytes do not fit in the memory the process can get.
 std::string read_regular_file(const std::string& path);
 
 }  // namespace setmap_run

@@ -8,6 +8,7 @@
 
 #if defined(_WIN32)
 #include <io.h>
+#include <windows.h>
 #else
 #include <poll.h>
 #include <unistd.h>
@@ -17,13 +18,22 @@ namespace setmap_run {
 
 namespace {
 
-// One call of the system's write: the count written, or -1 with errno set.
-long write_some(int fd, const char* data, std::size_t size) {
+// One call of the system's write: the count written, or -1 with the error number in error.
+long write_some(int fd, const char* data, std::size_t size, int& error) {
 #if defined(_WIN32)
   const unsigned chunk = size > 1u << 30 ? 1u << 30 : static_cast<unsigned>(size);
-  return _write(fd, data, chunk);
+  SetLastError(ERROR_SUCCESS);
+  const long written = _write(fd, data, chunk);
+  if (written < 0) {
+    // The C runtime gives EINVAL for a pipe whose reader has gone; the system's own error tells.
+    const DWORD cause = GetLastError();
+    error = cause == ERROR_NO_DATA || cause == ERROR_BROKEN_PIPE ? EPIPE : errno;
+  }
+  return written;
 #else
-  return static_cast<long>(::write(fd, data, size));
+  const long written = static_cast<long>(::write(fd, data, size));
+  if (written < 0) error = errno;
+  return written;
 #endif
 }
 
@@ -52,16 +62,17 @@ FD_OUTPUT_BUFFER::~FD_OUTPUT_BUFFER() { drain(); }
 
 bool FD_OUTPUT_BUFFER::write_all(const char* data, std::size_t size) {
   while (size > 0 && m_error == 0) {
-    const long written = write_some(m_fd, data, size);
+    int error = 0;
+    const long written = write_some(m_fd, data, size, error);
     if (written > 0) {
       data += written;
       size -= static_cast<std::size_t>(written);
-    } else if (written < 0 && errno == EINTR) {
+    } else if (written < 0 && error == EINTR) {
       continue;
-    } else if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && wait_writable(m_fd)) {
+    } else if (written < 0 && (error == EAGAIN || error == EWOULDBLOCK) && wait_writable(m_fd)) {
       continue;
     } else {
-      m_error = written < 0 && errno != 0 ? errno : EIO;
+      m_error = written < 0 && error != 0 ? error : EIO;
     }
   }
   return m_error == 0;

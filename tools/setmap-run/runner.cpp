@@ -124,10 +124,72 @@ int flush_checked(std::ostream& out, std::ostream& err) {
   return out ? EXIT_DONE : output_failed(out, err);
 }
 
-int run_loaded(const DESIGN& design, const RUN_OPTIONS& options, std::ostream& out, std::ostream& err,
-               asmhost::HOST& host) {
+// Runs every arch group on a staged design; stops at the first internal error.
+void run_staged(const DESIGN& design, const STAGED_DESIGN& staged, asmhost::HOST& host, RUN_EVENTS& events) {
+  FORWARDER forwarder(events);
+  const DEBUG_SINK_SCOPE debug_scope(&forwarder);
+  ASMDB_SETTING_STREAMS streams(&forwarder);
+  RUN_PLACE& place = forwarder.place;
+  for (std::size_t g = 0; g < design.arch_groups.size() && !events.stopped(); ++g) {
+    const DESIGN_ARCH_GROUP& group = design.arch_groups[g];
+    place = RUN_PLACE{g, group.type, false, 0, nullptr};
+    std::optional<INTERNAL_ERROR> error;
+    bool out_of_memory = false;
+    try {
+      // The descriptor is the arch group's own: a failure while its indexes are set stops the run at the group.
+      asmhost::ARCH_GROUP_DESC descriptor(group.type, group.block_type);
+      for (const DESIGN_GROUP_ATOM& entry : group.atoms) {
+        if (entry.index != -1) descriptor.set_index(staged.atom(entry.atom), entry.index);
+      }
+      const MODEL_PTR model(SETMAP_ARCH_GROUP::setmap_search_for_arch_groups(&descriptor));
+      if (model == nullptr) {
+        events.note(place, design.file + ": " + arch_group_place(g) + ": type " + std::to_string(group.type) +
+                               " has no model; skipped");
+        continue;
+      }
+      for (std::size_t i = 0; i < group.atoms.size() && !events.stopped(); ++i) {
+        const DESIGN_GROUP_ATOM& entry = group.atoms[i];
+        const DESIGN_ATOM& atom = design.atoms[entry.atom];
+        place.at_atom = true;
+        place.entry = i;
+        place.atom = &atom.name();
+        host.set_current_atom(entry.asm_index, atom.block_type);
+        if (model->query_atom() != 0) model->process_atom(staged.atom(entry.atom), streams);
+        events.atom_done();
+      }
+      place.at_atom = false;  // the model is deleted as its arch group's
+    } catch (const MSG_INTERNAL_ERROR_EXCEPTION& thrown) {
+      error = internal_error_of(thrown);
+    } catch (const std::bad_alloc&) {
+      out_of_memory = true;
+    }
+    host.set_current_atom(-1, 0);
+    // The model and the descriptor are gone by now, and with them what they held: the report has room.
+    if (out_of_memory) {
+      error.emplace();
+      error->text = "out of memory";
+    }
+    if (error) {
+      report(events, place, std::move(*error));
+      return;
+    }
+  }
+}
+
+int run_loaded(DESIGN design, const RUN_OPTIONS& options, std::ostream& out, std::ostream& err, asmhost::HOST& host) {
+  std::optional<STAGED_DESIGN> staged;
+  try {
+    staged.emplace(design, host);
+  } catch (const std::bad_alloc&) {
+    // Staging is loading: nothing has run, and what was staged is gone.
+    err << design.file << ": not enough memory to load the design\n";
+    return EXIT_BAD_INPUT;
+  }
   RUN_PRINTER printer(out, err, design.file, options);
-  run_design(design, host, printer);
+  run_staged(design, *staged, host, printer);
+  // The design and its atoms go before the output ends: the report of an allocation failure has their room.
+  staged.reset();
+  design = DESIGN();
   return printer.finish();
 }
 
@@ -135,8 +197,8 @@ int run_loaded(const DESIGN& design, const RUN_OPTIONS& options, std::ostream& o
 int run_dispatch(std::int64_t from, std::int64_t to, std::ostream& out, std::ostream& err) {
   std::string line;
   for (std::int64_t type = from; type <= to; ++type) {
-    const asmhost::ARCH_GROUP_DESC descriptor(static_cast<int>(type), 0);
     try {
+      const asmhost::ARCH_GROUP_DESC descriptor(static_cast<int>(type), 0);
       const MODEL_PTR model(SETMAP_ARCH_GROUP::setmap_search_for_arch_groups(&descriptor));
       line = std::to_string(type);
       line += ' ';
@@ -149,6 +211,10 @@ int run_dispatch(std::int64_t from, std::int64_t to, std::ostream& out, std::ost
       const INTERNAL_ERROR e = internal_error_of(error);
       err << "setmap-run: --dispatch: type " << type << ": internal error: " << shown_text(e.text) << " (module "
           << shown_text(e.module) << ", file " << shown_text(e.file) << ", line " << e.line << ")\n";
+      return EXIT_INTERNAL_ERROR;
+    } catch (const std::bad_alloc&) {
+      if (flush_checked(out, err) != EXIT_DONE) return EXIT_OUTPUT_FAILED;
+      err << "setmap-run: --dispatch: type " << type << ": internal error: out of memory\n";
       return EXIT_INTERNAL_ERROR;
     }
     // The caller's host may keep a call log, which would grow with every type; nobody reads it here.
@@ -178,48 +244,7 @@ std::string format_result(const RUN_RESULT& result, const RUN_OPTIONS& options) 
 
 void run_design(const DESIGN& design, asmhost::HOST& host, RUN_EVENTS& events) {
   const STAGED_DESIGN staged(design, host);
-  FORWARDER forwarder(events);
-  const DEBUG_SINK_SCOPE debug_scope(&forwarder);
-  ASMDB_SETTING_STREAMS streams(&forwarder);
-  RUN_PLACE& place = forwarder.place;
-  for (std::size_t g = 0; g < design.arch_groups.size() && !events.stopped(); ++g) {
-    const DESIGN_ARCH_GROUP& group = design.arch_groups[g];
-    place = RUN_PLACE{g, group.type, false, 0, nullptr};
-    asmhost::ARCH_GROUP_DESC descriptor(group.type, group.block_type);
-    for (const DESIGN_GROUP_ATOM& entry : group.atoms) {
-      if (entry.index != -1) descriptor.set_index(staged.atom(entry.atom), entry.index);
-    }
-    std::optional<INTERNAL_ERROR> error;
-    try {
-      const MODEL_PTR model(SETMAP_ARCH_GROUP::setmap_search_for_arch_groups(&descriptor));
-      if (model == nullptr) {
-        events.note(place, design.file + ": " + arch_group_place(g) + ": type " + std::to_string(group.type) +
-                               " has no model; skipped");
-        continue;
-      }
-      for (std::size_t i = 0; i < group.atoms.size() && !events.stopped(); ++i) {
-        const DESIGN_GROUP_ATOM& entry = group.atoms[i];
-        const DESIGN_ATOM& atom = design.atoms[entry.atom];
-        place.at_atom = true;
-        place.entry = i;
-        place.atom = &atom.name();
-        host.set_current_atom(entry.asm_index, atom.block_type);
-        if (model->query_atom() != 0) model->process_atom(staged.atom(entry.atom), streams);
-        events.atom_done();
-      }
-      place.at_atom = false;  // the model is deleted as its arch group's
-    } catch (const MSG_INTERNAL_ERROR_EXCEPTION& thrown) {
-      error = internal_error_of(thrown);
-    } catch (const std::bad_alloc&) {
-      error.emplace();
-      error->text = "out of memory";
-    }
-    host.set_current_atom(-1, 0);
-    if (error) {
-      report(events, place, std::move(*error));
-      return;
-    }
-  }
+  run_staged(design, staged, host, events);
 }
 
 RUN_RESULT run_design(const DESIGN& design, asmhost::HOST& host) {
@@ -356,14 +381,15 @@ void RUN_PRINTER::debug(const RUN_PLACE& place, const std::string& text) {
 
 void RUN_PRINTER::note(const RUN_PLACE& /*place*/, const std::string& text) { tell(text); }
 
-void RUN_PRINTER::internal_error(const INTERNAL_ERROR& error) {
-  m_error = error;
-  if (!m_options.json) return;
-  item("{\"internal_error\":{\"text\":" + json_quoted(error.text) + ",\"module\":" + json_quoted(error.module) +
-       ",\"file\":" + json_quoted(error.file) + ",\"line\":" + std::to_string(error.line) + "}}");
-}
+// Kept for finish, which prints it once the run has let go of what it held.
+void RUN_PRINTER::internal_error(const INTERNAL_ERROR& error) { m_error = error; }
 
 int RUN_PRINTER::finish() {
+  if (m_options.json && m_error) {
+    const INTERNAL_ERROR& error = *m_error;
+    item("{\"internal_error\":{\"text\":" + json_quoted(error.text) + ",\"module\":" + json_quoted(error.module) +
+         ",\"file\":" + json_quoted(error.file) + ",\"line\":" + std::to_string(error.line) + "}}");
+  }
   if (m_options.json) emit(m_items ? "\n]\n" : "[]\n");
   flush();
   if (m_error) m_err << format_internal_error(m_file, *m_error) << "\n";
@@ -399,7 +425,7 @@ int run_design_text(const std::string& text, const std::string& file, const RUN_
     err << error.what() << "\n";
     return EXIT_BAD_INPUT;
   }
-  return run_loaded(design, options, out, err, host);
+  return run_loaded(std::move(design), options, out, err, host);
 }
 
 int run_tool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -426,7 +452,7 @@ int run_tool(const std::vector<std::string>& args, std::ostream& out, std::ostre
     err << error.what() << "\n";
     return EXIT_BAD_INPUT;
   }
-  return run_loaded(design, RUN_OPTIONS{arguments.json, arguments.debug}, out, err, host);
+  return run_loaded(std::move(design), RUN_OPTIONS{arguments.json, arguments.debug}, out, err, host);
 }
 
 }  // namespace setmap_run
