@@ -8,7 +8,6 @@
 #include <sstream>
 #include <streambuf>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "design.h"
@@ -20,7 +19,6 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
@@ -53,18 +51,13 @@ constexpr char DESIGN_OUT[] =
 constexpr char NOTE[] = "design.json: arch_groups[1]: type 3157 has no model; skipped\n";
 
 // Takes the first `room` bytes and fails every write after them, counting the refused attempts.
-class FULL_BUFFER : public std::streambuf {
+class FULL_BUFFER : public setmap_test::WRITE_THROUGH_BUFFER {
  public:
   explicit FULL_BUFFER(std::size_t room) : m_room(room) {}
   std::string taken;
   int refused = 0;
 
  protected:
-  int_type overflow(int_type c) override {
-    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
-    const char byte = traits_type::to_char_type(c);
-    return xsputn(&byte, 1) == 1 ? c : traits_type::eof();
-  }
   std::streamsize xsputn(const char* data, std::streamsize size) override {
     const std::size_t take = std::min(static_cast<std::size_t>(size), m_room - taken.size());
     taken.append(data, take);
@@ -372,18 +365,7 @@ PROGRAM_RUN run_program(const std::vector<std::string>& args, SETUP stdout_setup
     ADD_FAILURE() << "cannot start " << argv[0];
     return run;
   }
-  int wait_status = 0;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (::waitpid(pid, &wait_status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      ::kill(pid, SIGKILL);
-      ::waitpid(pid, &wait_status, 0);
-      wait_status = -1;
-      break;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  if (wait_status != -1) run.status = WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : 128 + WTERMSIG(wait_status);
+  run.status = setmap_test::wait_for_child(pid, std::chrono::seconds(30));
   std::ifstream in(err_file);
   std::ostringstream text;
   text << in.rdbuf();

@@ -15,6 +15,7 @@
 namespace {
 
 using setmap_test::HostTest;
+using setmap_test::TEMP_DIR;
 
 struct TOOL_RUN {
   int status;
@@ -55,31 +56,6 @@ std::string read_text_file(const std::filesystem::path& path) {
 std::filesystem::path examples_dir() {
   return std::filesystem::path(__FILE__).parent_path().parent_path() / "examples";
 }
-
-// A directory of its own under the system's temporary directory, removed at the end.
-class TEMP_DIR {
- public:
-  TEMP_DIR() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    m_path = std::filesystem::temp_directory_path() /
-             (std::string("setmap_run_tool_") + info->test_suite_name() + "_" + info->name());
-    std::filesystem::remove_all(m_path);
-    std::filesystem::create_directories(m_path);
-  }
-  ~TEMP_DIR() {
-    std::error_code ignored;
-    std::filesystem::remove_all(m_path, ignored);
-  }
-  std::string write(const std::string& name, const std::string& text) const {
-    const std::filesystem::path file = m_path / name;
-    std::ofstream(file, std::ios::binary) << text;
-    return file.string();
-  }
-  std::string path() const { return m_path.string(); }
-
- private:
-  std::filesystem::path m_path;
-};
 
 struct BAD_DESIGN {
   const char* text;
@@ -271,6 +247,14 @@ TEST_F(RunToolTest, BadArgumentsExitOneWithTheArgumentAndTheUsage) {
       {{"--dispatch", "--json"}, "setmap-run: --json does not go with --dispatch"},
       {{"--debug", "--dispatch"}, "setmap-run: --debug does not go with --dispatch"},
       {{"--dispatch", "--dispatch"}, "setmap-run: --dispatch is given twice"},
+      {{"--dispatch", "--dispatch=false"}, "setmap-run: --dispatch is given twice"},
+      {{"--dispatch=false", "--dispatch=false", "d.json"}, "setmap-run: --dispatch is given twice"},
+      {{""}, "setmap-run: no design file given"},
+      {{"--json", "", "--debug"}, "setmap-run: no design file given"},
+      {{"", "b.json"}, R"(setmap-run: one design file at a time, found another: "b.json")"},
+      {{"---json", "d.json"}, "setmap-run: The following argument was not expected: ---json"},
+      {{"d.json", "---"}, "setmap-run: The following argument was not expected: ---"},
+      {{"--dispatch", "----x\n"}, "setmap-run: The following argument was not expected: ----x\\u000a"},
   };
   for (const BAD_ARGUMENTS& c : cases) {
     SCOPED_TRACE(c.message);
@@ -305,6 +289,15 @@ TEST_F(RunToolTest, ArgumentsMayComeInAnyOrder) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "[]\n");
   }
+  // After "--" three dashes are a name like any other.
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(dir.path());
+  dir.write("---json", R"({"arch_groups": [{"type": 3156}]})");
+  const TOOL_RUN dashes = run_args({"--json", "--", "---json"});
+  std::filesystem::current_path(before);
+  EXPECT_EQ(dashes.status, 0) << dashes.err;
+  EXPECT_EQ(dashes.out, "[]\n");
+
   const TOOL_RUN run = run_args({"3155", "--dispatch", "3156"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "3155 null\n3156 ASM_ARCH_GROUP\n");

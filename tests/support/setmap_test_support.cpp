@@ -1,11 +1,18 @@
 #include "setmap_test_support.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <new>
+#include <thread>
 #include <typeinfo>
 
 #include "setmap.h"
+
+#ifndef _WIN32
+#include <signal.h>
+#include <sys/wait.h>
+#endif
 
 // The library's inline code that the tests run (its strings, maps, bit-vector texts) counts its
 // containers under the library's record, as in the library.
@@ -88,5 +95,46 @@ std::string bits_written(const ASMDB_SETTING_STREAMS& streams) {
   }
   return text;
 }
+
+TEMP_DIR::TEMP_DIR() {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  m_path = std::filesystem::temp_directory_path() /
+           (std::string("setmap_test_") + info->test_suite_name() + "_" + info->name());
+  std::filesystem::remove_all(m_path);
+  std::filesystem::create_directories(m_path);
+}
+
+TEMP_DIR::~TEMP_DIR() {
+  std::error_code ignored;
+  std::filesystem::remove_all(m_path, ignored);
+}
+
+std::string TEMP_DIR::write(const std::string& name, const std::string& text) const {
+  const std::filesystem::path file = m_path / name;
+  std::ofstream(file, std::ios::binary) << text;
+  return file.string();
+}
+
+WRITE_THROUGH_BUFFER::int_type WRITE_THROUGH_BUFFER::overflow(int_type c) {
+  if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+  const char byte = traits_type::to_char_type(c);
+  return xsputn(&byte, 1) == 1 ? c : traits_type::eof();
+}
+
+#ifndef _WIN32
+int wait_for_child(int pid, std::chrono::seconds deadline) {
+  int status = 0;
+  const auto end = std::chrono::steady_clock::now() + deadline;
+  while (::waitpid(pid, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > end) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, &status, 0);
+      return -1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+#endif
 
 }  // namespace setmap_test

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <memory>
+#include <streambuf>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -73,5 +76,36 @@ std::vector<std::string> writes_of(const ASMDB_SETTING_STREAMS& streams);
 // The bit writes of a stream as a text form, most significant position first; every
 // position from 0 to the highest one written must have been written exactly once.
 std::string bits_written(const ASMDB_SETTING_STREAMS& streams);
+
+// A directory of its own under the system's temporary directory, named after the running test and removed
+// at the end.
+class TEMP_DIR {
+ public:
+  TEMP_DIR();
+  ~TEMP_DIR();
+  TEMP_DIR(const TEMP_DIR&) = delete;
+  TEMP_DIR& operator=(const TEMP_DIR&) = delete;
+
+  // Writes a file of the directory; its path.
+  std::string write(const std::string& name, const std::string& text) const;
+  std::string path() const { return m_path.string(); }
+  // The path of a name in the directory, for names that narrow strings may not spell on every system.
+  std::filesystem::path at(const std::filesystem::path& name) const { return m_path / name; }
+
+ private:
+  std::filesystem::path m_path;
+};
+
+// A stream buffer that takes every write through xsputn, single characters included.
+class WRITE_THROUGH_BUFFER : public std::streambuf {
+ protected:
+  int_type overflow(int_type c) override;
+};
+
+#ifndef _WIN32
+// Waits for a child process: its exit status, 128 + the signal that ended it, or -1 when it was still running
+// at the deadline and was killed.
+int wait_for_child(int pid, std::chrono::seconds deadline);
+#endif
 
 }  // namespace setmap_test
