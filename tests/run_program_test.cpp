@@ -4,14 +4,22 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <new>
 #include <optional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "asmhost_stage.h"
+#include "design.h"
+#include "output.h"
 #include "program.h"
+#include "runner.h"
 #include "setmap_test_support.h"
 
 #ifdef _WIN32
@@ -266,28 +274,28 @@ TEST(RunProgram, OtherKindsOfFileUnderTheNameAreRefusedUnread) {
 
 #if defined(__linux__) && !defined(__SANITIZE_ADDRESS__)
 
-// atoms atoms, all listed with indexes in one plain arch group between two that write.
+// Two atoms that write and atoms bare ones, all listed with indexes in one plain arch group between two that
+// write.
 std::string wide_design(int atoms) {
   std::ostringstream text;
-  text << R"({"atoms": [)";
-  for (int i = 0; i < atoms; ++i) {
-    text << (i == 0 ? "" : ",") << R"({"name": "a)" << i << R"(", "gid": )" << i
-         << R"(, "settings": {"23": {"time": "150 ps"}, "22": {"time": "800 ps"}}})";
-  }
-  text << R"(], "arch_groups": [{"type": 3432, "atoms": [{"atom": "a0", "index": 2}]}, {"type": 3156, "atoms": [)";
-  for (int i = 0; i < atoms; ++i) text << (i == 0 ? "" : ",") << R"({"atom": "a)" << i << R"(", "index": )" << i << "}";
-  text << R"(]}, {"type": 3432, "atoms": [{"atom": "a1", "index": 5}]}]})";
+  text << R"({"atoms": [{"name": "p0", "gid": 0, "settings": {"23": {"time": "150 ps"}, "22": {"time": "800 ps"}}},
+    {"name": "p1", "gid": 1, "settings": {"23": {"time": "150 ps"}, "22": {"time": "800 ps"}}})";
+  for (int i = 0; i < atoms; ++i) text << R"(,{"name":"a)" << i << R"(","gid":)" << i << "}";
+  text << R"(], "arch_groups": [{"type": 3432, "atoms": [{"atom": "p0", "index": 2}]}, {"type": 3156, "atoms": [)";
+  for (int i = 0; i < atoms; ++i) text << (i == 0 ? "" : ",") << R"({"atom":"a)" << i << R"(","index":)" << i << "}";
+  text << R"(]}, {"type": 3432, "atoms": [{"atom": "p1", "index": 5}]}]})";
   return text.str();
 }
 
 // An address-space limit that runs out anywhere, from reading the file to the last write, ends the program
-// in one of the README's outcomes; the sweep meets the load, the indexes of the wide arch group, and success.
+// in one of the README's outcomes; the sweep meets the load and success (reading takes more room than the
+// run, so a limit that lets the design load lets this one run).
 TEST(RunProgramMemory, AddressSpaceLimitsEndAsTheReadmeSays) {
   const TEMP_DIR dir;
   const std::string design = dir.write("wide.json", wide_design(20000));
   const std::string load_failure = design + ": not enough memory to load the design\n";
   const std::string group_failure = design + ": arch_groups[1] (type 3156): internal error: out of memory\n";
-  const nlohmann::json first = nlohmann::json::parse(R"({"type":3432,"atom":"a0","index":2,"op":"value","value":3})");
+  const nlohmann::json first = nlohmann::json::parse(R"({"type":3432,"atom":"p0","index":2,"op":"value","value":3})");
   const nlohmann::json out_of_memory =
       nlohmann::json::parse(R"({"internal_error":{"text":"out of memory","module":"","file":"","line":0}})");
   long loads = 0;
@@ -321,6 +329,88 @@ TEST(RunProgramMemory, AddressSpaceLimitsEndAsTheReadmeSays) {
   testing::Test::RecordProperty("load_failures", std::to_string(loads));
   testing::Test::RecordProperty("arch_group_failures", std::to_string(groups));
   EXPECT_GT(loads, 0);
+}
+
+// The run alone under a limit, the design loaded before: the arch group whose indexes or model meet the limit
+// stops the run with "out of memory", reported once the group has let go of what it held, the array complete.
+TEST(RunProgramMemory, AddressSpaceLimitsInTheRunStopItAtTheArchGroup) {
+  const TEMP_DIR dir;
+  const std::string design = dir.write("wide.json", wide_design(20000));
+  const std::string out_file = dir.at("out").string();
+  const std::string err_file = dir.at("err").string();
+  const nlohmann::json out_of_memory =
+      nlohmann::json::parse(R"({"internal_error":{"text":"out of memory","module":"","file":"","line":0}})");
+  const std::string group_failure = design + ": arch_groups[1] (type 3156): internal error: out of memory\n";
+  long groups = 0;
+  unsigned long long budget = 0;
+  for (;; budget += 32 * 1024) {
+    SCOPED_TRACE(testing::Message() << "budget " << budget);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      const int out = ::open(out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      const int err = ::open(err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      if (out < 0 || err < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0) ::_exit(120);
+      asmhost::set_call_log_enabled(false);
+      asmhost::HOST host;
+      setmap_run::DESIGN loaded = setmap_run::load_design(design);
+      setmap_run::FD_OUTPUT_BUFFER buffer(1);
+      std::ostream stream(&buffer);
+      // No more address space than the child has now, and the free memory within it taken up, all but the
+      // budget: that is the room the run has.
+      std::vector<void*> ballast;
+      ballast.reserve(1 << 22);
+      std::ifstream statm("/proc/self/statm");
+      unsigned long long pages = 0;
+      statm >> pages;
+      const rlimit limit{static_cast<rlim_t>(pages * static_cast<unsigned long long>(::sysconf(_SC_PAGESIZE))),
+                         RLIM_INFINITY};
+      if (!statm || ::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(122);
+      while (ballast.size() < ballast.capacity()) {
+        void* block = std::malloc(64);
+        if (block == nullptr) break;
+        ballast.push_back(block);
+      }
+      for (unsigned long long freed = 0; freed < budget && !ballast.empty(); freed += 64) {
+        std::free(ballast.back());
+        ballast.pop_back();
+      }
+      try {
+        const int status = setmap_run::run_loaded(std::move(loaded), {true, false}, stream, std::cerr, host);
+        stream.flush();
+        ::_exit(status);
+      } catch (...) {
+        ::_exit(124);  // out of memory left the run
+      }
+    }
+    ASSERT_GT(pid, 0);
+    const int status = setmap_test::wait_for_child(pid, DEADLINE);
+    const std::string out = read_file(out_file);
+    const std::string err = read_file(err_file);
+    const nlohmann::json items = nlohmann::json::parse(out, nullptr, false);
+    if (status == 1) {
+      EXPECT_EQ(err, design + ": not enough memory to load the design\n");  // staging
+      EXPECT_EQ(out, "");
+      continue;
+    }
+    ASSERT_TRUE(items.is_array()) << "status " << status << ", the array cut: " << out;
+    if (status == 0) {
+      EXPECT_EQ(items.size(), 2u);
+      EXPECT_EQ(err, "");
+      break;
+    }
+    ASSERT_EQ(status, 2) << err;
+    EXPECT_EQ(items.back(), out_of_memory);
+    if (err == group_failure) {
+      ++groups;
+      EXPECT_EQ(items.size(), 2u) << "the first group's write, then the error";
+    } else {
+      EXPECT_EQ(err.rfind(design + ": arch_groups[", 0), 0u) << err;
+      EXPECT_NE(err.find("): internal error: out of memory\n"), std::string::npos) << err;
+    }
+    if (testing::Test::HasFailure() || budget > (1ull << 31)) break;
+  }
+  testing::Test::RecordProperty("budget_that_suffices", std::to_string(budget));
+  testing::Test::RecordProperty("arch_group_failures", std::to_string(groups));
   EXPECT_GT(groups, 0);
 }
 

@@ -176,23 +176,6 @@ void run_staged(const DESIGN& design, const STAGED_DESIGN& staged, asmhost::HOST
   }
 }
 
-int run_loaded(DESIGN design, const RUN_OPTIONS& options, std::ostream& out, std::ostream& err, asmhost::HOST& host) {
-  std::optional<STAGED_DESIGN> staged;
-  try {
-    staged.emplace(design, host);
-  } catch (const std::bad_alloc&) {
-    // Staging is loading: nothing has run, and what was staged is gone.
-    err << design.file << ": not enough memory to load the design\n";
-    return EXIT_BAD_INPUT;
-  }
-  RUN_PRINTER printer(out, err, design.file, options);
-  run_staged(design, *staged, host, printer);
-  // The design and its atoms go before the output ends: the report of an allocation failure has their room.
-  staged.reset();
-  design = DESIGN();
-  return printer.finish();
-}
-
 // Lists on the installed host, as it stands.
 int run_dispatch(std::int64_t from, std::int64_t to, std::ostream& out, std::ostream& err) {
   std::string line;
@@ -242,6 +225,23 @@ std::string format_result(const RUN_RESULT& result, const RUN_OPTIONS& options) 
 
 }  // namespace
 
+int run_loaded(DESIGN design, const RUN_OPTIONS& options, std::ostream& out, std::ostream& err, asmhost::HOST& host) {
+  std::optional<STAGED_DESIGN> staged;
+  try {
+    staged.emplace(design, host);
+  } catch (const std::bad_alloc&) {
+    // Staging is loading: nothing has run, and what was staged is gone.
+    err << design.file << ": not enough memory to load the design\n";
+    return EXIT_BAD_INPUT;
+  }
+  RUN_PRINTER printer(out, err, design.file, options);
+  run_staged(design, *staged, host, printer);
+  // The design and its atoms go before the output ends: the report of an allocation failure has their room.
+  staged.reset();
+  design = DESIGN();
+  return printer.finish();
+}
+
 void run_design(const DESIGN& design, asmhost::HOST& host, RUN_EVENTS& events) {
   const STAGED_DESIGN staged(design, host);
   run_staged(design, staged, host, events);
@@ -280,9 +280,26 @@ void RUN_PRINTER::push() {
 }
 
 void RUN_PRINTER::item(std::string_view json) {
-  emit(m_items ? ",\n  " : "[\n  ");
-  m_items = true;
-  emit(json);
+  if (m_failed) return;
+  whole([this, json] {
+    m_buffer += m_items ? ",\n  " : "[\n  ";
+    m_items = true;
+    m_buffer += json;
+  });
+  if (m_buffer.size() >= BLOCK) push();
+}
+
+template <class ADD>
+void RUN_PRINTER::whole(ADD&& add) {
+  const std::size_t size = m_buffer.size();
+  const bool items = m_items;
+  try {
+    add();
+  } catch (...) {
+    m_buffer.resize(size);
+    m_items = items;
+    throw;
+  }
 }
 
 void RUN_PRINTER::flush() {
@@ -300,6 +317,10 @@ void RUN_PRINTER::tell(const std::string& line) {
 
 void RUN_PRINTER::write(const RUN_PLACE& place, const ASMDB_SETTING_STREAMS::WRITE& write) {
   if (m_failed) return;
+  whole([&] { format_write(place, write); });
+}
+
+void RUN_PRINTER::format_write(const RUN_PLACE& place, const ASMDB_SETTING_STREAMS::WRITE& write) {
   const std::string& atom = place.atom != nullptr ? *place.atom : m_file;  // an atom is always set for a write
   const bool bit = write.op == ASMDB_SETTING_STREAMS::OP::BIT;
   const bool string = write.op == ASMDB_SETTING_STREAMS::OP::STRING;
@@ -307,6 +328,7 @@ void RUN_PRINTER::write(const RUN_PLACE& place, const ASMDB_SETTING_STREAMS::WRI
   std::string& line = m_buffer;
   if (m_options.json) {
     if (m_quoted_for != place.atom) {
+      m_quoted_for = nullptr;  // until m_quoted holds the name whole
       m_quoted = json_quoted(atom);
       m_quoted_for = place.atom;
     }
@@ -336,6 +358,7 @@ void RUN_PRINTER::write(const RUN_PLACE& place, const ASMDB_SETTING_STREAMS::WRI
   } else {
     // "<type> <atom> " once per atom, then the rest of each line in one piece.
     if (m_prefix_for != place.atom || m_prefix_type != place.type) {
+      m_prefix_for = nullptr;  // until m_prefix is whole
       m_prefix.clear();
       append_decimal(m_prefix, static_cast<long long>(place.type));
       m_prefix += ' ';

@@ -111,6 +111,11 @@ class RUN_PRINTER final : public RUN_EVENTS {
  private:
   static constexpr std::size_t BLOCK = 32 * 1024;  // what the buffer gathers before it goes to out
 
+  void format_write(const RUN_PLACE& place, const ASMDB_SETTING_STREAMS::WRITE& write);
+  // Runs add, which appends to the buffer; should it throw, what it appended is taken back, so that the output
+  // never holds half a line or half an item.
+  template <class ADD>
+  void whole(ADD&& add);
   void item(std::string_view json);
   void emit(std::string_view text);
   void push();   // the buffer to out, unless out has failed; a failure is kept
@@ -141,6 +146,10 @@ std::string format_internal_error(const std::string& design_file, const INTERNAL
 
 // The class name of a factory object, "ASM_ARCH_GROUP" for a plain group, "null" for none.
 using setmap_common::outcome_name;
+
+// Runs a loaded design as run_tool does once it has loaded it: staging, the run, the output; the design is
+// freed before the output ends, so that the report of an allocation failure has its room.
+int run_loaded(DESIGN design, const RUN_OPTIONS& options, std::ostream& out, std::ostream& err, asmhost::HOST& host);
 
 // Runs a design text as "setmap-run FILE [--json] [--debug]" does, on a host of its own that keeps no call log;
 // file names the design in messages.
