@@ -343,43 +343,50 @@ TEST(RunProgramMemory, AddressSpaceLimitsInTheRunStopItAtTheArchGroup) {
   const std::string group_failure = design + ": arch_groups[1] (type 3156): internal error: out of memory\n";
   long groups = 0;
   unsigned long long budget = 0;
-  for (;; budget += 32 * 1024) {
+  // Up to the budget that lets the run finish (about 1 MiB on 64-bit Linux); freed blocks of the ballast may
+  // serve the run less well elsewhere, so the sweep ends at 2 MiB whatever it met.
+  for (; budget <= 2 * 1024 * 1024; budget += 32 * 1024) {
     SCOPED_TRACE(testing::Message() << "budget " << budget);
     const pid_t pid = ::fork();
     if (pid == 0) {
-      const int out = ::open(out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      const int err = ::open(err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      if (out < 0 || err < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0) ::_exit(120);
-      asmhost::set_call_log_enabled(false);
-      asmhost::HOST host;
-      setmap_run::DESIGN loaded = setmap_run::load_design(design);
-      setmap_run::FD_OUTPUT_BUFFER buffer(1);
-      std::ostream stream(&buffer);
-      // No more address space than the child has now, and the free memory within it taken up, all but the
-      // budget: that is the room the run has.
-      std::vector<void*> ballast;
-      ballast.reserve(1 << 22);
-      std::ifstream statm("/proc/self/statm");
-      unsigned long long pages = 0;
-      statm >> pages;
-      const rlimit limit{static_cast<rlim_t>(pages * static_cast<unsigned long long>(::sysconf(_SC_PAGESIZE))),
-                         RLIM_INFINITY};
-      if (!statm || ::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(122);
-      while (ballast.size() < ballast.capacity()) {
-        void* block = std::malloc(64);
-        if (block == nullptr) break;
-        ballast.push_back(block);
-      }
-      for (unsigned long long freed = 0; freed < budget && !ballast.empty(); freed += 64) {
-        std::free(ballast.back());
-        ballast.pop_back();
-      }
+      // Nothing may leave the child but by _exit: it would go on as a second test program.
       try {
-        const int status = setmap_run::run_loaded(std::move(loaded), {true, false}, stream, std::cerr, host);
-        stream.flush();
-        ::_exit(status);
+        const int out = ::open(out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int err = ::open(err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (out < 0 || err < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0) ::_exit(120);
+        asmhost::set_call_log_enabled(false);
+        asmhost::HOST host;
+        setmap_run::DESIGN loaded = setmap_run::load_design(design);
+        setmap_run::FD_OUTPUT_BUFFER buffer(1);
+        std::ostream stream(&buffer);
+        // No more address space than the child has now, and the free memory within it taken up, all but the
+        // budget: that is the room the run has.
+        std::vector<void*> ballast;
+        ballast.reserve(1 << 22);
+        std::ifstream statm("/proc/self/statm");
+        unsigned long long pages = 0;
+        statm >> pages;
+        const rlimit limit{static_cast<rlim_t>(pages * static_cast<unsigned long long>(::sysconf(_SC_PAGESIZE))),
+                           RLIM_INFINITY};
+        if (!statm || ::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(122);
+        while (ballast.size() < ballast.capacity()) {
+          void* block = std::malloc(64);
+          if (block == nullptr) break;
+          ballast.push_back(block);
+        }
+        for (unsigned long long freed = 0; freed < budget && !ballast.empty(); freed += 64) {
+          std::free(ballast.back());
+          ballast.pop_back();
+        }
+        try {
+          const int status = setmap_run::run_loaded(std::move(loaded), {true, false}, stream, std::cerr, host);
+          stream.flush();
+          ::_exit(status);
+        } catch (...) {
+          ::_exit(124);  // out of memory left the run
+        }
       } catch (...) {
-        ::_exit(124);  // out of memory left the run
+        ::_exit(125);
       }
     }
     ASSERT_GT(pid, 0);
@@ -407,9 +414,9 @@ TEST(RunProgramMemory, AddressSpaceLimitsInTheRunStopItAtTheArchGroup) {
       EXPECT_EQ(err.rfind(design + ": arch_groups[", 0), 0u) << err;
       EXPECT_NE(err.find("): internal error: out of memory\n"), std::string::npos) << err;
     }
-    if (testing::Test::HasFailure() || budget > (1ull << 31)) break;
+    if (testing::Test::HasFailure()) break;
   }
-  testing::Test::RecordProperty("budget_that_suffices", std::to_string(budget));
+  testing::Test::RecordProperty("last_budget", std::to_string(budget));
   testing::Test::RecordProperty("arch_group_failures", std::to_string(groups));
   EXPECT_GT(groups, 0);
 }
