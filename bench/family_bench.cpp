@@ -1,6 +1,7 @@
 // Per atom, each model family against its floor: a representative type's process_atom, and code
-// here that makes exactly the host calls of that family's algorithm and nothing else, both on a
-// host that records nothing. A family is one row of FAMILIES.
+// here that makes exactly the host calls of that family's algorithm and the objects it must make
+// (holders, value strings, the cheapest remap), both on a host that records nothing. A family is
+// one row of FAMILIES.
 #include <cstdint>
 #include <cstdio>
 #include <initializer_list>
