@@ -198,10 +198,27 @@ char* put_decimal(char* at, unsigned long long value) {
     *at = static_cast<char>('0' + value);
     return at + 1;
   }
-  std::size_t digits = 1;
-  for (unsigned long long rest = value; rest >= 10; rest /= 10) ++digits;
+  std::size_t digits = 2;
+  for (unsigned long long power = 100; digits < 20 && value >= power; power *= 10) ++digits;
+  // Two digits a step, from the right.
+  static constexpr char PAIRS[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
   char* const end = at + digits;
-  for (char* digit = end; digit != at; value /= 10) *--digit = static_cast<char>('0' + value % 10);
+  char* digit = end;
+  while (value >= 100) {
+    const auto pair = static_cast<std::size_t>(value % 100) * 2;
+    value /= 100;
+    *--digit = PAIRS[pair + 1];
+    *--digit = PAIRS[pair];
+  }
+  if (value >= 10) {
+    *--digit = PAIRS[value * 2 + 1];
+    *--digit = PAIRS[value * 2];
+  } else {
+    *--digit = static_cast<char>('0' + value);
+  }
   return end;
 }
 
