@@ -23,10 +23,14 @@ struct SETTING_VALUE {
   BIG_TIME time;
 };
 
-// Sorted by setting and kind: an atom holds a few settings, so a sorted vector is the smallest store.
+// The first value set in place, as most atoms hold one setting; the others sorted by setting and kind, as an
+// atom holds a few, so a sorted vector is the smallest store.
 struct ATOM_SETTINGS {
   using KEY = std::pair<int, SETTING_KIND>;
-  std::vector<std::pair<KEY, SETTING_VALUE>> values;
+  using ENTRY = std::pair<KEY, SETTING_VALUE>;
+  bool has_first = false;
+  ENTRY first;
+  std::vector<ENTRY> others;
 };
 
 }  // namespace asmhost

@@ -99,8 +99,15 @@ void asmhost::ATOM::set_time(int cga_id, const BIG_TIME& value) { setting(cga_id
 void asmhost::ATOM::set_uint(int cga_id, unsigned value) { setting(cga_id, SETTING_KIND::UINT).number = value; }
 
 SETTING_VALUE& asmhost::ATOM::setting(int cga_id, SETTING_KIND kind) {
-  auto& values = m_settings->values;
+  asmhost::ATOM_SETTINGS& settings = *m_settings;
   const asmhost::ATOM_SETTINGS::KEY key(cga_id, kind);
+  if (!settings.has_first) {
+    settings.first.first = key;
+    settings.has_first = true;
+    return settings.first.second;
+  }
+  if (settings.first.first == key) return settings.first.second;
+  auto& values = settings.others;
   const auto it = std::lower_bound(values.begin(), values.end(), key,
                                    [](const auto& entry, const auto& wanted) { return entry.first < wanted; });
   if (it != values.end() && it->first == key) return it->second;
@@ -108,8 +115,11 @@ SETTING_VALUE& asmhost::ATOM::setting(int cga_id, SETTING_KIND kind) {
 }
 
 const SETTING_VALUE* asmhost::ATOM::find_setting(const CDB_ATOM_NODE& atom, int cga_id, SETTING_KIND kind) {
-  const auto& values = atom.m_settings->values;
+  const asmhost::ATOM_SETTINGS& settings = *atom.m_settings;
   const asmhost::ATOM_SETTINGS::KEY key(cga_id, kind);
+  if (!settings.has_first) return nullptr;
+  if (settings.first.first == key) return &settings.first.second;
+  const auto& values = settings.others;
   const auto it = std::lower_bound(values.begin(), values.end(), key,
                                    [](const auto& entry, const auto& wanted) { return entry.first < wanted; });
   return it == values.end() || it->first != key ? nullptr : &it->second;
