@@ -48,6 +48,8 @@ class ASMHOST_API ATOM : public CDB_ATOM_NODE {
  private:
   void add_term(DB_INPUT_PORT_TYPE port, unsigned short index, bool connected, bool vcc_or_gnd, CDB_ATOM_OTERM* source);
   SETTING_VALUE& setting(int cga_id, SETTING_KIND kind);
+
+  ATOM_SETTINGS m_settings;  // in place: no allocation of its own
 };
 
 // Without a log line: the fields, and the configuration index that resolve_index gives for an atom.

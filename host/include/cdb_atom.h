@@ -15,9 +15,8 @@ class CDB_ATOM_NODE;
 class CDB_RE_NODE;  // routing elements: never processed by the library
 
 namespace asmhost {
-// The stand-in's set-up of an atom (asmhost_setup.h) and the settings store it keeps.
+// The stand-in's set-up of an atom (asmhost_setup.h), which keeps its settings store.
 class ATOM;
-struct ATOM_SETTINGS;
 }  // namespace asmhost
 
 class ASMHOST_API CDB_ATOM_OTERM {
@@ -80,5 +79,4 @@ class ASMHOST_API CDB_ATOM_NODE {
   std::vector<std::unique_ptr<CDB_ATOM_OTERM>> m_oterms;
   // Sorted by key: an atom has few inputs, so a sorted vector is the smallest store.
   std::vector<std::pair<TERM_KEY, std::unique_ptr<CDB_ATOM_ITERM>>> m_iterms;
-  std::unique_ptr<asmhost::ATOM_SETTINGS> m_settings;
 };

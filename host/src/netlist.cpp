@@ -31,8 +31,7 @@ const char* setting_kind_name(SETTING_KIND kind) {
 using asmhost::SETTING_KIND;
 using asmhost::SETTING_VALUE;
 
-CDB_ATOM_NODE::CDB_ATOM_NODE(std::string name, std::uint32_t gid)
-    : m_name(std::move(name)), m_gid(gid), m_settings(std::make_unique<asmhost::ATOM_SETTINGS>()) {}
+CDB_ATOM_NODE::CDB_ATOM_NODE(std::string name, std::uint32_t gid) : m_name(std::move(name)), m_gid(gid) {}
 
 CDB_ATOM_NODE::~CDB_ATOM_NODE() = default;
 
@@ -99,7 +98,7 @@ void asmhost::ATOM::set_time(int cga_id, const BIG_TIME& value) { setting(cga_id
 void asmhost::ATOM::set_uint(int cga_id, unsigned value) { setting(cga_id, SETTING_KIND::UINT).number = value; }
 
 SETTING_VALUE& asmhost::ATOM::setting(int cga_id, SETTING_KIND kind) {
-  asmhost::ATOM_SETTINGS& settings = *m_settings;
+  asmhost::ATOM_SETTINGS& settings = m_settings;
   const asmhost::ATOM_SETTINGS::KEY key(cga_id, kind);
   if (!settings.has_first) {
     settings.first.first = key;
@@ -115,7 +114,7 @@ SETTING_VALUE& asmhost::ATOM::setting(int cga_id, SETTING_KIND kind) {
 }
 
 const SETTING_VALUE* asmhost::ATOM::find_setting(const CDB_ATOM_NODE& atom, int cga_id, SETTING_KIND kind) {
-  const asmhost::ATOM_SETTINGS& settings = *atom.m_settings;
+  const asmhost::ATOM_SETTINGS& settings = static_cast<const asmhost::ATOM&>(atom).m_settings;  // every node is an ATOM
   const asmhost::ATOM_SETTINGS::KEY key(cga_id, kind);
   if (!settings.has_first) return nullptr;
   if (settings.first.first == key) return &settings.first.second;
