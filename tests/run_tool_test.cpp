@@ -23,6 +23,11 @@ struct TOOL_RUN {
   std::string err;
 };
 
+struct BAD_DESIGN {
+  const char* text;
+  const char* message;  // after "design.json: "
+};
+
 // Runs go through the fixture's host: a host of the tool's own would null the host statics when it goes,
 // while the fixture's host is still alive.
 class RunToolTest : public HostTest {
@@ -40,6 +45,20 @@ class RunToolTest : public HostTest {
     const int status = setmap_run::run_design_text(text, "design.json", {json, debug}, out, err, host);
     return TOOL_RUN{status, out.str(), err.str()};
   }
+
+  // Each design is refused with status 1 and its one message: nothing printed, no host call made.
+  template <std::size_t N>
+  void expect_refused(const BAD_DESIGN (&cases)[N]) {
+    for (const BAD_DESIGN& c : cases) {
+      SCOPED_TRACE(c.text);
+      TOOL_RUN run{-1, "", ""};
+      EXPECT_NO_THROW(run = run_text(c.text));
+      EXPECT_EQ(run.status, 1);
+      EXPECT_EQ(run.err, std::string("design.json: ") + c.message + "\n");
+      EXPECT_EQ(run.out, "");
+      EXPECT_TRUE(asmhost::call_log().empty()) << "a host call was made for a bad design";
+    }
+  }
 };
 
 // A text file as the test reads it, whatever line ends the checkout gave it.
@@ -56,11 +75,6 @@ std::string read_text_file(const std::filesystem::path& path) {
 std::filesystem::path examples_dir() {
   return std::filesystem::path(__FILE__).parent_path().parent_path() / "examples";
 }
-
-struct BAD_DESIGN {
-  const char* text;
-  const char* message;  // after "design.json: "
-};
 
 // Every fault stops the tool before anything runs: exit 1, one message naming the place, no output.
 TEST_F(RunToolTest, BadDesignsExitOneWithTheFileAndThePlaceOfTheFault) {
@@ -187,15 +201,7 @@ TEST_F(RunToolTest, BadDesignsExitOneWithTheFileAndThePlaceOfTheFault) {
       {R"({"device_db": {"index_caches": {"23": {"-0": [1]}}}})",
        R"(device_db.index_caches["23"]["-0"]: a ddata id key is a decimal integer from -2147483648 to 2147483647)"},
   };
-  for (const BAD_DESIGN& c : cases) {
-    SCOPED_TRACE(c.text);
-    TOOL_RUN run{-1, "", ""};
-    EXPECT_NO_THROW(run = run_text(c.text));
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, std::string("design.json: ") + c.message + "\n");
-    EXPECT_EQ(run.out, "");
-    EXPECT_TRUE(asmhost::call_log().empty()) << "a host call was made for a bad design";
-  }
+  expect_refused(cases);
 }
 
 TEST_F(RunToolTest, DesignFilesAreReadFromDiskAndNamedInMessages) {
@@ -913,12 +919,7 @@ TEST_F(RunToolTest, LoaderReadsKeysInAnyOrderAndReportsFaultsByPrecedence) {
       {R"({"famly": 8, "atoms": [{"name": "a", "gid": 1, "settings": {"1": {"bits": "2"}}}]})",
        R"(famly: unknown key "famly" (known keys: family, device, enum_names, device_db, atoms, arch_groups))"},
   };
-  for (const BAD_DESIGN& c : cases) {
-    SCOPED_TRACE(c.text);
-    const TOOL_RUN run = run_text(c.text);
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, std::string("design.json: ") + c.message + "\n");
-  }
+  expect_refused(cases);
 }
 
 // A design file of some megabytes is read as its text would be: the pages the reader has passed may go back
@@ -969,12 +970,7 @@ TEST_F(RunToolTest, NamesReadBeforeTheAtomsKeepTheFileOrderOfFaults) {
       {R"({"arch_groups": [{"type": "1", "atoms": [{"atom": "zz"}]}], "atoms": []})",
        R"(arch_groups[0].type: expected an integer from 0 to 2147483647, found "1")"},
   };
-  for (const BAD_DESIGN& c : cases) {
-    SCOPED_TRACE(c.text);
-    const TOOL_RUN run = run_text(c.text);
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, std::string("design.json: ") + c.message + "\n");
-  }
+  expect_refused(cases);
 }
 
 // An atom name that a message shows is quoted as the design faults quote texts where it could mislead: a
