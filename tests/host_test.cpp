@@ -6,6 +6,7 @@
 #include <iterator>
 #include <map>
 #include <new>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -456,6 +457,82 @@ TEST_F(HostTest, LiveAllocationsAndBytesPerModule) {
   EXPECT_EQ(test_stats().live_bytes, before.live_bytes);
   EXPECT_EQ(test_stats().mismatched_frees, before.mismatched_frees);
   EXPECT_EQ(asmhost::mem_stats("NO_SUCH_MODULE").live_allocations, 0);
+}
+
+// Blocks freed in any order leave exactly the others recorded, however many are live.
+TEST_F(HostTest, ManyBlocksFreedInAnyOrderLeaveExactlyTheRest) {
+  const asmhost::MEM_MODULE_STATS before = test_stats();
+  std::vector<void*> blocks;
+  std::multiset<std::size_t> live;
+  for (std::size_t i = 0; i < 5000; ++i) {
+    blocks.push_back(mem_new_array_wrapper(1 + i % 97, &TEST_TRACKER, TEST_FILE));
+    ASSERT_NE(blocks.back(), nullptr);
+    live.insert(1 + i % 97);
+  }
+  const auto check = [&] {
+    std::multiset<std::size_t> recorded;
+    for (const asmhost::MEM_BLOCK_INFO& block : asmhost::mem_live_blocks(TEST_MODULE)) {
+      EXPECT_EQ(block.class_name, "HOST_TEST_BLOCK");
+      EXPECT_EQ(block.file, TEST_FILE);
+      recorded.insert(block.size);
+    }
+    EXPECT_EQ(recorded, live);
+    EXPECT_EQ(test_stats().live_allocations, before.live_allocations + static_cast<long>(live.size()));
+  };
+  check();
+  // Every third block, then the rest from the last; each free finds its own record.
+  for (const bool third : {true, false}) {
+    for (std::size_t k = blocks.size(); k-- > 0;) {
+      if (blocks[k] == nullptr || (third && k % 3 != 0)) continue;
+      free_array(blocks[k]);
+      live.erase(live.find(1 + k % 97));
+      blocks[k] = nullptr;
+    }
+    check();
+  }
+  EXPECT_EQ(test_stats().live_bytes, before.live_bytes);
+  EXPECT_EQ(test_stats().mismatched_frees, before.mismatched_frees);
+}
+
+// A record keeps the texts its tracker had, even when another text later stands at the same address, as
+// after a module is unloaded.
+TEST_F(HostTest, BlockRecordsKeepTheTextsTheirTrackerHad) {
+  char class_name[] = "HOST_TEST_FIRST";
+  char file[] = "tests/first.cpp";
+  const MEM_TRACKER_THUNK tracker = {class_name, 16, 7, TEST_MODULE};
+  void* first = mem_new_wrapper(16, &tracker, file);
+  std::strcpy(class_name, "HOST_TEST_OTHER");
+  std::strcpy(file, "tests/other.cpp");
+  void* other = mem_new_wrapper(16, &tracker, file);
+  std::vector<std::string> recorded;
+  for (const asmhost::MEM_BLOCK_INFO& block : asmhost::mem_live_blocks(TEST_MODULE)) {
+    recorded.push_back(block.class_name + " " + block.file);
+  }
+  std::sort(recorded.begin(), recorded.end());
+  EXPECT_EQ(recorded, (std::vector<std::string>{"HOST_TEST_FIRST tests/first.cpp", "HOST_TEST_OTHER tests/other.cpp"}));
+  free_object(first);
+  free_object(other);
+}
+
+TEST_F(HostTest, DescriptorResolvesTheLastIndexSetForAnAtom) {
+  asmhost::ARCH_GROUP_DESC descriptor(3432, 406);
+  asmhost::ATOM a0("a0", 17);
+  asmhost::ATOM a1("a1", 18);
+  asmhost::ATOM a2("a2", 19);
+  descriptor.set_index(&a1, 5);
+  descriptor.set_index(&a0, 2);
+  descriptor.set_index(&a0, 7);
+  PROBE_GROUP probe(&descriptor);
+  ASMDB_ARCH_GROUP_BLOCK_TYPE block_type = 0;
+  EXPECT_EQ(probe.resolve(&a0, &block_type), 7);
+  EXPECT_EQ(probe.resolve(&a1, &block_type), 5);
+  EXPECT_EQ(probe.resolve(&a2, &block_type), -1);
+  // Set after a look-up, it holds from then on.
+  descriptor.set_index(&a1, 9);
+  descriptor.set_index(&a2, 0);
+  EXPECT_EQ(probe.resolve(&a1, &block_type), 9);
+  EXPECT_EQ(probe.resolve(&a2, &block_type), 0);
+  EXPECT_EQ(probe.resolve(&a0, &block_type), 7);
 }
 
 TEST_F(HostTest, MismatchedFreesAreCounted) {

@@ -61,7 +61,11 @@ class ASMHOST_API ARCH_GROUP_DESC : public ASMDB_ARCH_GROUP_BASE {
   ASMDB_ARCH_GROUP_TYPE type() const { return m_type; }
   ASMDB_ARCH_GROUP_BLOCK_TYPE block_type() const { return m_block_type; }
   void set_type(ASMDB_ARCH_GROUP_TYPE type) { m_type = type; }
-  void set_index(const CDB_ATOM_NODE* atom, long index) { m_indexes[atom] = index; }
+  // The last index set for an atom holds.
+  void set_index(const CDB_ATOM_NODE* atom, long index) {
+    m_indexes.emplace_back(atom, index);
+    m_indexes_sorted = false;
+  }
   long index_of(const CDB_ATOM_NODE* atom) const { return index_of(*this, atom); }
 
   // Of any descriptor.

@@ -32,7 +32,9 @@ class ASMHOST_API ASMDB_ARCH_GROUP_BASE {
 
   ASMDB_ARCH_GROUP_TYPE m_type;
   ASMDB_ARCH_GROUP_BLOCK_TYPE m_block_type;
-  std::map<const CDB_ATOM_NODE*, long> m_indexes;
+  // The configuration index of each atom: set in any order, sorted by atom at the first look-up.
+  mutable std::vector<std::pair<const CDB_ATOM_NODE*, long>> m_indexes;
+  mutable bool m_indexes_sorted = true;
 };
 
 // The setting streams that models write into; the library only passes them on (asmhost_streams.h).

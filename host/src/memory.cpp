@@ -1,9 +1,11 @@
 // Tracked allocation: every block is remembered with its module, size and form.
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "asmhost_stage.h"
@@ -13,24 +15,132 @@ namespace {
 
 enum class FORM { OBJECT, ARRAY, CONTAINER };
 
+// The texts that block records name (modules, classes, files), each kept once. A caller's text is looked up
+// by its address first and checked against the kept text, as a module unloaded may leave its address to
+// another text.
+class TEXTS {
+ public:
+  const std::string* find(const char* text) {
+    CACHED& cached = m_cache[(reinterpret_cast<std::uintptr_t>(text) >> 3) % CACHE];
+    if (cached.raw != text || std::strcmp(cached.kept->c_str(), text) != 0) {
+      cached.kept = &*m_kept.emplace(text).first;
+      cached.raw = text;
+    }
+    return cached.kept;
+  }
+
+ private:
+  static constexpr std::size_t CACHE = 256;
+  struct CACHED {
+    const char* raw = nullptr;
+    const std::string* kept = nullptr;
+  };
+  std::unordered_set<std::string> m_kept;  // nodes stay put
+  CACHED m_cache[CACHE];
+};
+
 struct BLOCK {
   std::size_t size;
-  std::string module;
+  const std::string* module;
   FORM form;
-  std::string class_name;
+  const std::string* class_name;
   int line;
-  std::string file;
+  const std::string* file;
+  asmhost::MEM_MODULE_STATS* stats;  // the module's
+};
+
+// The live blocks by address: open addressing in one array, so that a record costs no allocation of its own.
+class BLOCKS {
+ public:
+  static constexpr std::size_t NONE = static_cast<std::size_t>(-1);
+
+  // The slot of storage's record, or NONE.
+  std::size_t find(void* storage) const {
+    if (m_slots.empty()) return NONE;
+    for (std::size_t i = home(storage);; i = next(i)) {
+      if (m_slots[i].storage == storage) return i;
+      if (m_slots[i].storage == nullptr) return NONE;
+    }
+  }
+  const BLOCK& at(std::size_t slot) const { return m_slots[slot].block; }
+
+  // storage is not held yet; throws std::bad_alloc, holding nothing new, when the table cannot grow.
+  void insert(void* storage, const BLOCK& block) {
+    if (2 * (m_count + 1) > m_slots.size()) grow();
+    std::size_t i = home(storage);
+    while (m_slots[i].storage != nullptr) i = next(i);
+    m_slots[i] = SLOT{storage, block};
+    ++m_count;
+  }
+
+  // The record in a slot that find gave.
+  void erase(std::size_t hole) {
+    // Later records of the run move back into the hole where their home allows, so no probe breaks.
+    for (std::size_t i = next(hole); m_slots[i].storage != nullptr; i = next(i)) {
+      const std::size_t wanted = home(m_slots[i].storage);
+      if (((i - wanted) & mask()) >= ((i - hole) & mask())) {
+        m_slots[hole] = m_slots[i];
+        hole = i;
+      }
+    }
+    m_slots[hole].storage = nullptr;
+    --m_count;
+  }
+
+  template <class F>
+  void for_each(F&& visit) const {
+    for (const SLOT& slot : m_slots) {
+      if (slot.storage != nullptr) visit(slot.block);
+    }
+  }
+
+ private:
+  struct SLOT {
+    void* storage = nullptr;  // null: empty
+    BLOCK block{};
+  };
+
+  std::size_t mask() const { return m_slots.size() - 1; }
+  std::size_t home(void* storage) const {
+    return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(storage) >> 4) * 0x9E3779B97F4A7C15ull >> 7) &
+           mask();
+  }
+  std::size_t next(std::size_t i) const { return (i + 1) & mask(); }
+
+  void grow() {
+    std::vector<SLOT> old(m_slots.empty() ? 1024 : 2 * m_slots.size());
+    old.swap(m_slots);
+    for (const SLOT& slot : old) {
+      if (slot.storage == nullptr) continue;
+      std::size_t i = home(slot.storage);
+      while (m_slots[i].storage != nullptr) i = next(i);
+      m_slots[i] = slot;
+    }
+  }
+
+  std::vector<SLOT> m_slots;  // a power of two, at most half full
+  std::size_t m_count = 0;
 };
 
 struct MEMORY_STATE {
-  std::unordered_map<void*, BLOCK> blocks;
-  std::map<std::string, asmhost::MEM_MODULE_STATS> stats;
+  TEXTS texts;
+  BLOCKS blocks;
+  std::map<std::string, asmhost::MEM_MODULE_STATS, std::less<>> stats;          // nodes stay put
+  std::unordered_map<const std::string*, asmhost::MEM_MODULE_STATS*> stats_of;  // by kept module name
   std::vector<std::string> registered;
   std::vector<std::string> registration_log;
   long fail_countdown = 0;
   std::string fail_class;
   bool fail_class_set = false;
   long attempts = 0;
+
+  asmhost::MEM_MODULE_STATS& stats_for(const std::string* module) {
+    auto found = stats_of.find(module);
+    if (found != stats_of.end()) return *found->second;
+    asmhost::MEM_MODULE_STATS& module_stats = stats[*module];
+    stats_of.emplace(module, &module_stats);
+    return module_stats;
+  }
 };
 
 // Never destroyed, so that modules unloaded at exit can still free and unregister.
@@ -56,19 +166,15 @@ void* allocate(std::size_t size, const MEM_TRACKER_THUNK* tracker, const char* f
   void* storage = std::malloc(size == 0 ? 1 : size);
   if (storage == nullptr) return nullptr;
   MEMORY_STATE& s = state();
-  const char* module = module_of(tracker);
   asmhost::MEM_MODULE_STATS* found = nullptr;
   try {
-    s.blocks[storage] = BLOCK{size,
-                              module,
-                              form,
-                              tracker != nullptr && tracker->class_name != nullptr ? tracker->class_name : "?",
-                              tracker != nullptr ? tracker->line : 0,
-                              file != nullptr ? file : ""};
-    found = &s.stats[module];
+    const std::string* module = s.texts.find(module_of(tracker));
+    found = &s.stats_for(module);
+    const char* class_name = tracker != nullptr && tracker->class_name != nullptr ? tracker->class_name : "?";
+    s.blocks.insert(storage, BLOCK{size, module, form, s.texts.find(class_name), tracker != nullptr ? tracker->line : 0,
+                                   s.texts.find(file != nullptr ? file : ""), found});
   } catch (const std::bad_alloc&) {
     // No room for the record: the allocation fails as one without storage does.
-    s.blocks.erase(storage);
     std::free(storage);
     return nullptr;
   }
@@ -82,18 +188,19 @@ void* allocate(std::size_t size, const MEM_TRACKER_THUNK* tracker, const char* f
 void release(void* storage, const char* module, FORM form) {
   if (storage == nullptr) return;
   MEMORY_STATE& s = state();
-  auto it = s.blocks.find(storage);
-  const std::string asked = module != nullptr ? module : "?";
-  if (it == s.blocks.end()) {
+  const std::size_t found = s.blocks.find(storage);
+  const char* asked = module != nullptr ? module : "?";
+  if (found == BLOCKS::NONE) {
     // Not ours, or freed twice: count it and leave the memory alone.
     ++s.stats[asked].mismatched_frees;
     return;
   }
-  asmhost::MEM_MODULE_STATS& stats = s.stats[it->second.module];
-  if (it->second.module != asked || it->second.form != form) ++stats.mismatched_frees;
+  const BLOCK& block = s.blocks.at(found);
+  asmhost::MEM_MODULE_STATS& stats = *block.stats;
+  if (*block.module != asked || block.form != form) ++stats.mismatched_frees;
   --stats.live_allocations;
-  stats.live_bytes -= static_cast<long long>(it->second.size);
-  s.blocks.erase(it);
+  stats.live_bytes -= static_cast<long long>(block.size);
+  s.blocks.erase(found);
   std::free(storage);
 }
 
@@ -160,10 +267,10 @@ MEM_MODULE_STATS mem_stats(const char* module) {
 
 std::vector<MEM_BLOCK_INFO> mem_live_blocks(const char* module) {
   std::vector<MEM_BLOCK_INFO> blocks;
-  for (const auto& block : state().blocks) {
-    if (block.second.module != module) continue;
-    blocks.push_back(MEM_BLOCK_INFO{block.second.class_name, block.second.line, block.second.file, block.second.size});
-  }
+  state().blocks.for_each([&](const BLOCK& block) {
+    if (*block.module == module)
+      blocks.push_back(MEM_BLOCK_INFO{*block.class_name, block.line, *block.file, block.size});
+  });
   return blocks;
 }
 

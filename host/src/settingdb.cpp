@@ -1,4 +1,7 @@
 // Descriptors, setting streams and index caches.
+#include <algorithm>
+#include <functional>
+#include <iterator>
 #include <string>
 
 #include "asmdb_setting.h"
@@ -19,8 +22,21 @@ ASMDB_ARCH_GROUP_BLOCK_TYPE ASMDB_ARCH_GROUP_BASE::get_block_type() const {
 }
 
 long asmhost::ARCH_GROUP_DESC::index_of(const ASMDB_ARCH_GROUP_BASE& desc, const CDB_ATOM_NODE* atom) {
-  auto it = desc.m_indexes.find(atom);
-  return it == desc.m_indexes.end() ? -1 : it->second;
+  auto& indexes = desc.m_indexes;
+  const auto by_atom = [](const auto& a, const auto& b) { return std::less<const CDB_ATOM_NODE*>()(a.first, b.first); };
+  if (!desc.m_indexes_sorted) {
+    // Of the indexes set for one atom, the last is kept.
+    std::stable_sort(indexes.begin(), indexes.end(), by_atom);
+    auto kept = indexes.begin();
+    for (auto it = indexes.begin(); it != indexes.end(); ++it) {
+      if (std::next(it) != indexes.end() && !by_atom(*it, *std::next(it))) continue;
+      *kept++ = *it;
+    }
+    indexes.erase(kept, indexes.end());
+    desc.m_indexes_sorted = true;
+  }
+  const auto it = std::lower_bound(indexes.begin(), indexes.end(), std::make_pair(atom, 0L), by_atom);
+  return it == indexes.end() || it->first != atom ? -1 : it->second;
 }
 
 void ASMDB_SETTING_STREAMS::record(OP op, unsigned long index, unsigned long bit, unsigned long value,
