@@ -9,11 +9,16 @@
 #include <iterator>
 #include <limits>
 #include <memory>
+#include <new>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
 
 #include "design.h"
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 namespace setmap_run::reader {
 
@@ -47,6 +52,54 @@ class SEEN {
   static constexpr std::size_t FEW = 16;
   std::vector<K> m_few;
   std::unique_ptr<std::unordered_set<K>> m_many;
+};
+
+// Storage for a table that look-ups reach anywhere in. On Linux a table of huge pages or more asks for them,
+// so that a look-up in a large design's table does not also miss the address cache; the system may refuse.
+template <class T>
+struct TABLE_ALLOCATOR {
+  using value_type = T;
+
+  TABLE_ALLOCATOR() = default;
+  template <class U>
+  TABLE_ALLOCATOR(const TABLE_ALLOCATOR<U>& /*other*/)
+  noexcept {}
+
+  T* allocate(std::size_t n) {
+    if (n > std::numeric_limits<std::size_t>::max() / sizeof(T)) throw std::bad_alloc();
+    const std::size_t bytes = n * sizeof(T);
+#ifdef __linux__
+    if (bytes >= HUGE_PAGE) {
+      void* const storage = ::operator new (bytes, std::align_val_t{HUGE_PAGE});
+      ::madvise(storage, bytes, MADV_HUGEPAGE);  // before the table is first written
+      return static_cast<T*>(storage);
+    }
+#endif
+    return static_cast<T*>(::operator new(bytes));
+  }
+
+  void deallocate(T* storage, std::size_t n) noexcept {
+#ifdef __linux__
+    if (n * sizeof(T) >= HUGE_PAGE) {
+      ::operator delete (storage, std::align_val_t{HUGE_PAGE});
+      return;
+    }
+#endif
+    (void)n;
+    ::operator delete(storage);
+  }
+
+  template <class U>
+  bool operator==(const TABLE_ALLOCATOR<U>& /*other*/) const noexcept {
+    return true;
+  }
+  template <class U>
+  bool operator!=(const TABLE_ALLOCATOR<U>& /*other*/) const noexcept {
+    return false;
+  }
+
+ private:
+  static constexpr std::size_t HUGE_PAGE = std::size_t{2} << 20;
 };
 
 // The atoms by name: an open-addressing table of name hashes and positions in the design's atoms, so that a
@@ -103,7 +156,7 @@ class ATOM_NAMES {
   }
 
   void grow() {
-    std::vector<SLOT> old(m_slots.empty() ? 64 : 2 * m_slots.size());
+    SLOTS old(m_slots.empty() ? 64 : 2 * m_slots.size());
     old.swap(m_slots);  // m_slots is now the larger, empty table
     const std::size_t mask = m_slots.size() - 1;
     for (const SLOT& slot : old) {
@@ -114,8 +167,10 @@ class ATOM_NAMES {
     }
   }
 
+  using SLOTS = std::vector<SLOT, TABLE_ALLOCATOR<SLOT>>;
+
   const std::vector<DESIGN_ATOM>& m_atoms;
-  std::vector<SLOT> m_slots;  // a power of two, at most half full
+  SLOTS m_slots;  // a power of two, at most half full
   std::size_t m_count = 0;
 };
 
