@@ -125,6 +125,24 @@ int flush_checked(std::ostream& out, std::ostream& err) {
 }
 
 // Runs every arch group on a staged design; stops at the first internal error.
+// Asks for the atoms of the entries just ahead of entry i while its model runs: a large design's atoms lie
+// far apart, and a model reads all of its atom.
+void prefetch_ahead(const DESIGN& design, const std::vector<DESIGN_GROUP_ATOM>& entries, std::size_t i) {
+#if defined(__GNUC__)
+  constexpr std::size_t AHEAD = 2;  // the host atom; the entry's atom record twice as far ahead
+  constexpr std::size_t LINE = 64;
+  if (i + 2 * AHEAD < entries.size()) __builtin_prefetch(&design.atoms[entries[i + 2 * AHEAD].atom]);
+  if (i + AHEAD < entries.size()) {
+    const char* const atom = reinterpret_cast<const char*>(design.atoms[entries[i + AHEAD].atom].node.get());
+    for (std::size_t at = 0; at < sizeof(asmhost::ATOM); at += LINE) __builtin_prefetch(atom + at);
+  }
+#else
+  (void)design;
+  (void)entries;
+  (void)i;
+#endif
+}
+
 void run_staged(const DESIGN& design, const STAGED_DESIGN& staged, asmhost::HOST& host, RUN_EVENTS& events) {
   FORWARDER forwarder(events);
   const DEBUG_SINK_SCOPE debug_scope(&forwarder);
@@ -148,6 +166,7 @@ void run_staged(const DESIGN& design, const STAGED_DESIGN& staged, asmhost::HOST
         continue;
       }
       for (std::size_t i = 0; i < group.atoms.size() && !events.stopped(); ++i) {
+        prefetch_ahead(design, group.atoms, i);
         const DESIGN_GROUP_ATOM& entry = group.atoms[i];
         const DESIGN_ATOM& atom = design.atoms[entry.atom];
         place.at_atom = true;
