@@ -160,7 +160,9 @@ static_assert(rows_in_order(), "a record's keys are one block of rows, records a
 inline KEY find_key(NODE node, std::string_view text) {
   const RECORD_ROW& record = record_row(node);
   for (std::size_t i = record.first; i < record.end; ++i) {
-    if (KEYS[i].name == text) return static_cast<KEY>(i);
+    const std::string_view name = KEYS[i].name;
+    // The first letter tells most keys apart without a call to compare the rest.
+    if (name.size() == text.size() && name[0] == text[0] && name == text) return static_cast<KEY>(i);
   }
   return KEY::NONE;
 }
