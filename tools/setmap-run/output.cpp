@@ -1,10 +1,14 @@
 // Standard output written through the system's write call, so that a failure is seen at once with its cause.
 #include "output.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <limits>
+#include <new>
 #include <ostream>
 #include <system_error>
+#include <utility>
 
 #if defined(_WIN32)
 #include <io.h>
@@ -52,6 +56,15 @@ bool wait_writable(int fd) {
 }
 
 }  // namespace
+
+void TEXT_BUFFER::grow(std::size_t count) {
+  if (count > std::numeric_limits<std::size_t>::max() / 2 - m_size) throw std::bad_alloc();
+  const std::size_t capacity = std::max(2 * m_capacity, std::max<std::size_t>(m_size + count, 4096));
+  std::unique_ptr<char[]> data(new char[capacity]);
+  if (m_size > 0) std::memcpy(data.get(), m_data.get(), m_size);
+  m_data = std::move(data);
+  m_capacity = capacity;
+}
 
 FD_OUTPUT_BUFFER::FD_OUTPUT_BUFFER(int fd, std::size_t size) : m_fd(fd), m_buffer(size > 0 ? size : 1) {
   setp(m_buffer.data(), m_buffer.data() + m_buffer.size());

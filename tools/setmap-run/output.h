@@ -1,9 +1,13 @@
 // Standard output of the run tool: written in large blocks, every write checked.
 #pragma once
 
+#include <cstddef>
+#include <cstring>
 #include <iosfwd>
+#include <memory>
 #include <streambuf>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace setmap_run {
@@ -33,6 +37,39 @@ class FD_OUTPUT_BUFFER : public std::streambuf {
   int m_fd;
   std::vector<char> m_buffer;
   int m_error = 0;
+};
+
+// Text gathered for a stream: appended in place, written straight into its room, taken back to a size.
+// Growing throws std::bad_alloc, as a string's does, and leaves the text as it was.
+class TEXT_BUFFER {
+ public:
+  const char* data() const { return m_data.get(); }
+  std::size_t size() const { return m_size; }
+  bool empty() const { return m_size == 0; }
+  void clear() { m_size = 0; }
+  // Back to an earlier size.
+  void take_back(std::size_t size) {
+    if (size < m_size) m_size = size;
+  }
+
+  void append(std::string_view text) {
+    char* const at = room(text.size());
+    if (!text.empty()) std::memcpy(at, text.data(), text.size());
+    m_size += text.size();
+  }
+  // Where the next count bytes go; they become part of the text with commit(end of what was written).
+  char* room(std::size_t count) {
+    if (count > m_capacity - m_size) grow(count);
+    return m_data.get() + m_size;
+  }
+  void commit(const char* end) { m_size = static_cast<std::size_t>(end - m_data.get()); }
+
+ private:
+  void grow(std::size_t count);
+
+  std::unique_ptr<char[]> m_data;
+  std::size_t m_size = 0;
+  std::size_t m_capacity = 0;
 };
 
 // Why writing to out failed, for "cannot write to standard output: <reason>": the reason its

@@ -287,7 +287,7 @@ RUN_PRINTER::~RUN_PRINTER() {
 // The buffer goes to the stream once it holds a block; the stream's own failure is kept.
 void RUN_PRINTER::emit(std::string_view text) {
   if (m_failed) return;
-  m_buffer.append(text.data(), text.size());
+  m_buffer.append(text);
   if (m_buffer.size() >= BLOCK) push();
 }
 
@@ -301,9 +301,9 @@ void RUN_PRINTER::push() {
 void RUN_PRINTER::item(std::string_view json) {
   if (m_failed) return;
   whole([this, json] {
-    m_buffer += m_items ? ",\n  " : "[\n  ";
+    m_buffer.append(m_items ? ",\n  " : "[\n  ");
     m_items = true;
-    m_buffer += json;
+    m_buffer.append(json);
   });
   if (m_buffer.size() >= BLOCK) push();
 }
@@ -315,7 +315,7 @@ void RUN_PRINTER::whole(ADD&& add) {
   try {
     add();
   } catch (...) {
-    m_buffer.resize(size);
+    m_buffer.take_back(size);
     m_items = items;
     throw;
   }
@@ -344,15 +344,15 @@ void RUN_PRINTER::format_write(const RUN_PLACE& place, const ASMDB_SETTING_STREA
   const bool bit = write.op == ASMDB_SETTING_STREAMS::OP::BIT;
   const bool string = write.op == ASMDB_SETTING_STREAMS::OP::STRING;
   const std::string_view op = bit ? "bit" : string ? "string" : "value";
-  std::string& line = m_buffer;
   if (m_options.json) {
     if (m_quoted_for != place.atom) {
       m_quoted_for = nullptr;  // until m_quoted holds the name whole
       m_quoted = json_quoted(atom);
       m_quoted_for = place.atom;
     }
+    std::string& line = m_item;
+    line.clear();
     line += m_items ? ",\n  " : "[\n  ";
-    m_items = true;
     line += "{\"type\":";
     append_decimal(line, static_cast<long long>(place.type));
     line += ",\"atom\":";
@@ -374,45 +374,41 @@ void RUN_PRINTER::format_write(const RUN_PLACE& place, const ASMDB_SETTING_STREA
       append_decimal(line, static_cast<unsigned long long>(write.value));
     }
     line += '}';
-  } else {
-    // "<type> <atom> " once per atom, then the rest of each line in one piece.
-    if (m_prefix_for != place.atom || m_prefix_type != place.type) {
-      m_prefix_for = nullptr;  // until m_prefix is whole
-      m_prefix.clear();
-      append_decimal(m_prefix, static_cast<long long>(place.type));
-      m_prefix += ' ';
-      m_prefix += atom;
-      m_prefix += ' ';
-      m_prefix_for = place.atom;
-      m_prefix_type = place.type;
-    }
-    // The whole line in one piece where the prefix is short, as it is for names of common length.
-    char piece[256];
-    char* at = piece;
-    const bool whole = m_prefix.size() <= sizeof piece - 96;
-    if (whole) {
-      at = std::copy(m_prefix.begin(), m_prefix.end(), at);
-    } else {
-      line += m_prefix;
-    }
-    at = put_decimal(at, write.index);
-    *at++ = ' ';
-    at = std::copy(op.begin(), op.end(), at);
-    *at++ = ' ';
-    if (bit) {
-      at = put_decimal(at, write.bit);
-      *at++ = ' ';
-    }
-    if (string) {
-      line.append(piece, static_cast<std::size_t>(at - piece));
-      line += write.text;
-      line += '\n';
-      return;
-    }
-    at = put_decimal(at, write.value);
-    *at++ = '\n';
-    line.append(piece, static_cast<std::size_t>(at - piece));
+    m_buffer.append(line);
+    m_items = true;
+    return;
   }
+  // "<type> <atom> " once per atom, then each line written in place.
+  if (m_prefix_for != place.atom || m_prefix_type != place.type) {
+    m_prefix_for = nullptr;  // until m_prefix is whole
+    m_prefix.clear();
+    append_decimal(m_prefix, static_cast<long long>(place.type));
+    m_prefix += ' ';
+    m_prefix += atom;
+    m_prefix += ' ';
+    m_prefix_for = place.atom;
+    m_prefix_type = place.type;
+  }
+  // The prefix, then up to three numbers of at most 20 digits and the op, each followed by a blank or the end.
+  constexpr std::size_t NUMBER = 20;
+  const std::size_t most = m_prefix.size() + 3 * (NUMBER + 1) + op.size() + 1 + (string ? write.text.size() : 0);
+  char* at = m_buffer.room(most);
+  at = std::copy(m_prefix.begin(), m_prefix.end(), at);
+  at = put_decimal(at, write.index);
+  *at++ = ' ';
+  at = std::copy(op.begin(), op.end(), at);
+  *at++ = ' ';
+  if (bit) {
+    at = put_decimal(at, write.bit);
+    *at++ = ' ';
+  }
+  if (string) {
+    at = std::copy(write.text.begin(), write.text.end(), at);
+  } else {
+    at = put_decimal(at, write.value);
+  }
+  *at++ = '\n';
+  m_buffer.commit(at);
 }
 
 void RUN_PRINTER::debug(const RUN_PLACE& place, const std::string& text) {

@@ -12,6 +12,7 @@
 #include "asmdb_setting.h"
 #include "asmhost_stage.h"
 #include "design.h"
+#include "output.h"
 #include "setmap_models.h"
 
 namespace setmap_run {
@@ -129,7 +130,8 @@ class RUN_PRINTER final : public RUN_EVENTS {
   bool m_failed = false;
   bool m_items = false;  // a JSON item has been printed
   std::optional<INTERNAL_ERROR> m_error;
-  std::string m_buffer;                       // formatted, not yet handed to out
+  TEXT_BUFFER m_buffer;                       // formatted, not yet handed to out
+  std::string m_item;                         // a JSON item being formatted
   const std::string* m_quoted_for = nullptr;  // the atom name m_quoted holds
   std::string m_quoted;                       // that name as a JSON string
   const std::string* m_prefix_for = nullptr;  // the atom name m_prefix holds
