@@ -996,7 +996,11 @@ void DESIGN_READER::finish() {
 // Atom names appear in the output between blanks.
 const std::string& DESIGN_READER::atom_name(const std::string& name) const {
   if (name.empty()) fail(here(), "an atom name is not empty");
-  if (holds(name, [](char32_t code) { return is_blank(code) || is_control(code); })) {
+  // Printable ASCII, which most names are, holds neither; other names are read character by character.
+  const bool printable = std::all_of(name.begin(), name.end(), [](char c) {
+    return static_cast<unsigned char>(c) > ' ' && static_cast<unsigned char>(c) < 0x7F;
+  });
+  if (!printable && holds(name, [](char32_t code) { return is_blank(code) || is_control(code); })) {
     fail(here(), "an atom name holds no blanks or control characters, found " + quote_text(name));
   }
   return name;
