@@ -288,8 +288,7 @@ std::string wide_design(int atoms) {
 }
 
 // An address-space limit that runs out anywhere, from reading the file to the last write, ends the program
-// in one of the README's outcomes; the sweep meets the load and success (reading takes more room than the
-// run, so a limit that lets the design load lets this one run).
+// in one of the README's outcomes; the sweep meets the load before it meets success.
 TEST(RunProgramMemory, AddressSpaceLimitsEndAsTheReadmeSays) {
   const TEMP_DIR dir;
   const std::string design = dir.write("wide.json", wide_design(20000));

@@ -46,6 +46,14 @@ class RunToolTest : public HostTest {
     return TOOL_RUN{status, out.str(), err.str()};
   }
 
+  // The text as a design file that the tool reads; shown is the file's name as messages show it.
+  TOOL_RUN run_as_file(const std::string& text, std::string& shown) {
+    const TEMP_DIR dir;
+    const std::string path = dir.write("design.json", text);
+    shown = setmap_run::shown_file_name(path);
+    return run_args({path});
+  }
+
   // Each design is refused with status 1 and its one message: nothing printed, no host call made.
   template <std::size_t N>
   void expect_refused(const BAD_DESIGN (&cases)[N]) {
@@ -826,6 +834,39 @@ TEST_F(RunToolTest, HostileDesignsGiveOneLineNamingThePlace) {
     EXPECT_EQ(run.err, "design.json: " + c.message + "\n");
     expect_one_line(run.err);
     EXPECT_TRUE(asmhost::call_log().empty()) << "a host call was made for a bad design";
+    // A file is read in pieces as it is parsed, with the same message.
+    std::string shown;
+    const TOOL_RUN from_file = run_as_file(c.text, shown);
+    EXPECT_EQ(from_file.status, 1);
+    EXPECT_EQ(from_file.err, shown + ": " + c.message + "\n");
+    EXPECT_TRUE(asmhost::call_log().empty()) << "a host call was made for a bad design file";
+  }
+}
+
+// A NUL byte comes first wherever it stands, before the faults of the text and of the design that precede it,
+// and is placed by line and column across the pieces a file is read in.
+TEST_F(RunToolTest, NulByteAnywhereIsTheFirstFault) {
+  const std::string far(600000, ' ');
+  const HOSTILE_DESIGN cases[] = {
+      {std::string("\0{}", 3), "line 1, column 1: invalid JSON: unexpected NUL byte"},
+      {"{\"family\": 8," + std::string(300000, '\n') + std::string(" \"device\": \0}", 14),
+       "line 300001, column 12: invalid JSON: unexpected NUL byte"},
+      {"{}" + far + std::string(1, '\0'), "line 1, column 600003: invalid JSON: unexpected NUL byte"},
+      {"{x" + far + std::string(1, '\0'), "line 1, column 600003: invalid JSON: unexpected NUL byte"},
+      {"{\"family\": \"8\"," + far + std::string("\0}", 2), "line 1, column 600016: invalid JSON: unexpected NUL byte"},
+      {"{\"family\": \"8\",\n" + far + "}\n" + std::string(1, '\0'),
+       "line 3, column 1: invalid JSON: unexpected NUL byte"},
+  };
+  for (const HOSTILE_DESIGN& c : cases) {
+    SCOPED_TRACE(c.message);
+    const TOOL_RUN run = run_text(c.text);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "design.json: " + c.message + "\n");
+    std::string shown;
+    const TOOL_RUN from_file = run_as_file(c.text, shown);
+    EXPECT_EQ(from_file.status, 1);
+    EXPECT_EQ(from_file.err, shown + ": " + c.message + "\n");
+    EXPECT_EQ(from_file.out, "");
   }
 }
 
@@ -922,8 +963,8 @@ TEST_F(RunToolTest, LoaderReadsKeysInAnyOrderAndReportsFaultsByPrecedence) {
   expect_refused(cases);
 }
 
-// A design file of some megabytes is read as its text would be: the pages the reader has passed may go back
-// to the system, so what is read behind them must not depend on them.
+// A design file of some megabytes is read in pieces as it is parsed: a text that spans many pieces runs as it
+// would whole.
 TEST_F(RunToolTest, LargeDesignFileRunsAsItsText) {
   std::string bits(3 << 20, '0');
   for (std::size_t i = 0; i < bits.size(); i += 7) bits[i] = '1';

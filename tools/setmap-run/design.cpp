@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <iterator>
 #include <limits>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -19,11 +21,6 @@
 #include "design_lookups.h"
 #include "design_schema.h"
 #include "file_read.h"
-
-#ifdef __linux__
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
 
 namespace setmap_run {
 
@@ -1027,76 +1024,131 @@ bool DESIGN_READER::key_number(const std::string& key, const RANGE& range, std::
   return valid && number >= range.low && number <= range.high;
 }
 
-// The line and column of a byte, counted as the parser counts them.
-std::string line_and_column(std::string_view text, std::size_t at) {
-  std::size_t line = 1;
-  std::size_t line_start = 0;
-  for (std::size_t i = text.find('\n'); i < at; i = text.find('\n', i + 1)) {
-    ++line;
-    line_start = i + 1;
-  }
-  return "line " + std::to_string(line) + ", column " + std::to_string(at - line_start + 1);
+// The message of a NUL byte at a line and column, counted as the parser counts them.
+std::string nul_message(const std::string& shown, std::uint64_t line, std::uint64_t column) {
+  return shown + ": line " + std::to_string(line) + ", column " + std::to_string(column) +
+         ": invalid JSON: unexpected NUL byte";
 }
 
-// Hands the parser the text a byte at a time. Where release is set (the text is the reader's own), the pages
-// the parser has gone past go back to the system on Linux as it goes, so that a large design does not hold
-// its whole text and its whole host atoms at once.
-class TEXT_CURSOR {
+// A design file for the parser, a piece at a time, with what the whole text must pass: the parser would take a
+// NUL byte for the end of the text, so the first ends it here and is told once the file has been read.
+class FILE_TEXT {
  public:
-  using iterator_category = std::forward_iterator_tag;
+  explicit FILE_TEXT(REGULAR_FILE& file) : m_file(file), m_piece(new char[PIECE]) {}
+
+  // The next piece for the parser; empty once the text has ended.
+  std::string_view next() {
+    if (m_ended) return {};
+    const std::size_t size = load();
+    const char* const nul = m_nul ? m_piece.get() + (m_nul_offset - m_offset) : nullptr;
+    const std::size_t given = nul != nullptr ? static_cast<std::size_t>(nul - m_piece.get()) : size;
+    m_ended = size == 0 || nul != nullptr;
+    m_offset += size;
+    return std::string_view(m_piece.get(), given);
+  }
+
+  // Reads what the parser left of the file, for its read errors and its first NUL byte.
+  void drain() {
+    m_ended = true;
+    while (const std::size_t size = load()) m_offset += size;
+  }
+
+  bool has_nul() const { return m_nul; }
+  std::uint64_t nul_line() const { return m_nul_line; }
+  std::uint64_t nul_column() const { return m_nul_offset - m_nul_line_start + 1; }
+
+ private:
+  static constexpr std::size_t PIECE = std::size_t{256} << 10;  // read while the parser's last piece is in the cache
+
+  // Reads the next piece of the file; until the first NUL byte, the piece's lines are counted, so that the
+  // byte's place is known.
+  std::size_t load() {
+    const std::size_t size = m_file.read(m_piece.get(), PIECE);
+    if (m_nul) return size;
+    const char* const piece = m_piece.get();
+    const char* const nul = static_cast<const char*>(std::memchr(piece, '\0', size));
+    const char* const end = nul != nullptr ? nul : piece + size;
+    for (const char* at = piece; (at = static_cast<const char*>(std::memchr(at, '\n', end - at))) != nullptr; ++at) {
+      ++m_line;
+      m_line_start = m_offset + static_cast<std::uint64_t>(at - piece) + 1;
+    }
+    if (nul != nullptr) {
+      m_nul = true;
+      m_nul_offset = m_offset + static_cast<std::uint64_t>(nul - piece);
+      m_nul_line = m_line;
+      m_nul_line_start = m_line_start;
+    }
+    return size;
+  }
+
+  REGULAR_FILE& m_file;
+  std::unique_ptr<char[]> m_piece;
+  bool m_ended = false;        // the parser has had the whole text
+  std::uint64_t m_offset = 0;  // in the file, of the piece being loaded
+  std::uint64_t m_line = 1;    // the line at that offset
+  std::uint64_t m_line_start = 0;
+  bool m_nul = false;  // the file holds a NUL byte
+  std::uint64_t m_nul_offset = 0;
+  std::uint64_t m_nul_line = 0;
+  std::uint64_t m_nul_line_start = 0;
+};
+
+// Hands the parser a FILE_TEXT a byte at a time; the cursor made without one is the end.
+class PIECE_CURSOR {
+ public:
+  using iterator_category = std::input_iterator_tag;
   using value_type = char;
   using difference_type = std::ptrdiff_t;
   using pointer = const char*;
   using reference = const char&;
 
-  TEXT_CURSOR(const char* at, const char* end, bool release)
-      : m_at(at), m_released(at), m_next(release && end - at > 2 * STEP ? at + STEP : nullptr) {}
+  PIECE_CURSOR() = default;
+  explicit PIECE_CURSOR(FILE_TEXT& text) : m_text(&text) { next_piece(); }
 
   reference operator*() const { return *m_at; }
-  TEXT_CURSOR& operator++() {
-    if (++m_at == m_next) release();
+  PIECE_CURSOR& operator++() {
+    if (++m_at == m_end) next_piece();
     return *this;
   }
-  bool operator==(const TEXT_CURSOR& other) const { return m_at == other.m_at; }
-  bool operator!=(const TEXT_CURSOR& other) const { return m_at != other.m_at; }
+  bool operator==(const PIECE_CURSOR& other) const { return m_at == other.m_at; }
+  bool operator!=(const PIECE_CURSOR& other) const { return m_at != other.m_at; }
 
  private:
-  static constexpr std::ptrdiff_t STEP = std::ptrdiff_t{1} << 20;
-
-  void release() {
-#ifdef __linux__
-    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-    const std::uintptr_t first = (reinterpret_cast<std::uintptr_t>(m_released) + page - 1) / page * page;
-    const std::uintptr_t last = (reinterpret_cast<std::uintptr_t>(m_at) - STEP / 2) / page * page;
-    if (page > 0 && last > first) {
-      // Pages wholly inside the text, well behind the parser, which reads each byte once.
-      ::madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
-      m_released = reinterpret_cast<const char*>(last);
-    }
-#endif
-    m_next += STEP;
+  void next_piece() {
+    const std::string_view piece = m_text->next();
+    m_at = piece.empty() ? nullptr : piece.data();
+    m_end = piece.empty() ? nullptr : piece.data() + piece.size();
   }
 
-  const char* m_at;
-  const char* m_released;  // the text before it has gone back
-  const char* m_next;      // where the next release is due; null: never
+  FILE_TEXT* m_text = nullptr;
+  const char* m_at = nullptr;  // null: the end
+  const char* m_end = nullptr;
 };
 
-DESIGN parse_text(const char* data, std::size_t size, const std::string& file, bool release) {
+// Reads a design from the parser's input into design; throws DESIGN_ERROR at its first fault.
+template <class INPUT>
+void read_design(DESIGN& design, INPUT first, INPUT last) {
+  DESIGN_READER reader(design, design.file);
+  nlohmann::json::sax_parse(std::move(first), std::move(last), &reader);
+  reader.finish();
+}
+
+}  // namespace
+
+DESIGN parse_design(const std::string& text, const std::string& file) {
   const std::string shown = shown_file_name(file);
-  const std::string_view text(data, size);
-  // The parser would take a NUL byte for the end of the text.
   const std::size_t nul = text.find('\0');
   if (nul != std::string::npos) {
-    throw DESIGN_ERROR(shown + ": " + line_and_column(text, nul) + ": invalid JSON: unexpected NUL byte");
+    const std::size_t line_end = text.rfind('\n', nul);
+    const std::size_t line_start = line_end == std::string::npos ? 0 : line_end + 1;
+    throw DESIGN_ERROR(nul_message(shown,
+                                   1 + static_cast<std::uint64_t>(std::count(text.begin(), text.begin() + nul, '\n')),
+                                   nul - line_start + 1));
   }
   try {
     DESIGN design;
     design.file = shown;
-    DESIGN_READER reader(design, shown);
-    nlohmann::json::sax_parse(TEXT_CURSOR(data, data + size, release), TEXT_CURSOR(data + size, data + size, false),
-                              &reader);
-    reader.finish();
+    read_design(design, text.data(), text.data() + text.size());
     return design;
   } catch (const std::bad_alloc&) {
     // The half-read design is gone by now.
@@ -1106,22 +1158,55 @@ DESIGN parse_text(const char* data, std::size_t size, const std::string& file, b
   }
 }
 
-}  // namespace
-
-DESIGN parse_design(const std::string& text, const std::string& file) {
-  return parse_text(text.data(), text.size(), file, false);
-}
-
+// The file is read once, a piece at a time, as it is parsed. What the whole text decides comes first, as if it
+// had been read whole before: a read error, then a NUL byte, then running out of memory, then the design's
+// first fault; so a parse that stops early still has the rest of the file read.
 DESIGN load_design(const std::string& path) {
-  std::string text;
+  const std::string shown = shown_file_name(path);
+  enum class END { DESIGN, FAULT, OUT_OF_MEMORY, NUL };
+  END end = END::DESIGN;
+  DESIGN design;
+  std::optional<DESIGN_ERROR> fault;
+  std::uint64_t nul_line = 0;
+  std::uint64_t nul_column = 0;
   try {
-    text = read_regular_file(path);
+    REGULAR_FILE file(path);
+    FILE_TEXT text(file);
+    try {
+      design.file = shown;
+      read_design(design, PIECE_CURSOR(text), PIECE_CURSOR());
+    } catch (const DESIGN_ERROR& error) {
+      end = END::FAULT;
+      fault.emplace(error);
+    } catch (const std::bad_alloc&) {
+      end = END::OUT_OF_MEMORY;
+    } catch (const std::length_error&) {
+      end = END::OUT_OF_MEMORY;
+    }
+    if (end != END::DESIGN) design = DESIGN();  // the half-read design goes before the rest is read
+    text.drain();
+    if (text.has_nul()) {
+      end = END::NUL;
+      nul_line = text.nul_line();
+      nul_column = text.nul_column();
+    }
   } catch (const READ_ERROR& error) {
-    throw DESIGN_ERROR(shown_file_name(path) + ": cannot read the design file: " + error.what());
+    design = DESIGN();
+    throw DESIGN_ERROR(shown + ": cannot read the design file: " + error.what());
   } catch (const std::bad_alloc&) {
-    throw DESIGN_ERROR(shown_file_name(path) + ": not enough memory to load the design");
+    throw DESIGN_ERROR(shown + ": not enough memory to load the design");
   }
-  return parse_text(text.data(), text.size(), path, true);
+  switch (end) {
+    case END::NUL:
+      throw DESIGN_ERROR(nul_message(shown, nul_line, nul_column));
+    case END::OUT_OF_MEMORY:
+      throw DESIGN_ERROR(shown + ": not enough memory to load the design");
+    case END::FAULT:
+      throw *fault;
+    case END::DESIGN:
+      break;
+  }
+  return design;
 }
 
 }  // namespace setmap_run

@@ -1,5 +1,4 @@
-// Reading a file whole, with the system's reason when a step fails. The kind of file is checked on what was
-// opened, so that a name swapped for a pipe or a device after any earlier look is still refused.
+// Reading a regular file in pieces, with the system's reason when a step fails.
 #include "file_read.h"
 
 #include <cctype>
@@ -48,22 +47,11 @@ std::uintmax_t memory_size() {
   return std::numeric_limits<std::uintmax_t>::max();
 }
 
-// Room for a file of `size` bytes; a size beyond the machine is refused before anything is allocated.
-// A failed allocation is std::bad_alloc: the caller tells it as a design that does not fit in memory.
-void reserve_for(std::string& text, std::uintmax_t size) {
-  if (size >= text.max_size() || size > memory_size()) {
+// A file beyond what one text in memory could hold, or beyond the machine, is refused before it is read.
+void check_size(std::uintmax_t size) {
+  if (size >= std::string().max_size() || size > memory_size()) {
     throw READ_ERROR("too large for memory (" + std::to_string(size) + " bytes)");
   }
-  try {
-    text.reserve(static_cast<std::size_t>(size));
-  } catch (const std::length_error&) {
-    throw std::bad_alloc();
-  }
-}
-
-void append(std::string& text, const char* data, std::size_t size) {
-  if (size > text.max_size() - text.size()) throw std::bad_alloc();
-  text.append(data, size);
 }
 
 #ifdef _WIN32
@@ -91,69 +79,68 @@ std::string windows_reason(DWORD error) {
   }
 }
 
-struct HANDLE_CLOSER {
-  HANDLE handle;
-  ~HANDLE_CLOSER() { CloseHandle(handle); }
-};
+}  // namespace
 
-std::string read_opened(const std::string& path) {
+REGULAR_FILE::REGULAR_FILE(const std::string& path) {
   // Directories open too (backup semantics), so that they are named as not regular files.
-  const HANDLE handle =
-      CreateFileW(wide_text(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                  nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) throw READ_ERROR(windows_reason(GetLastError()));
-  const HANDLE_CLOSER closer{handle};
-  BY_HANDLE_FILE_INFORMATION info{};
-  if (GetFileType(handle) != FILE_TYPE_DISK || !GetFileInformationByHandle(handle, &info) ||
-      (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-    throw READ_ERROR("not a regular file");
+  m_handle = CreateFileW(wide_text(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                         nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (m_handle == INVALID_HANDLE_VALUE) throw READ_ERROR(windows_reason(GetLastError()));
+  try {
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (GetFileType(m_handle) != FILE_TYPE_DISK || !GetFileInformationByHandle(m_handle, &info) ||
+        (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+      throw READ_ERROR("not a regular file");
+    }
+    // The size is only checked; the reads go on to the end.
+    check_size((static_cast<std::uintmax_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow);
+  } catch (...) {
+    CloseHandle(m_handle);
+    throw;
   }
-  // The size only sizes the buffer; the read goes on to the end.
-  std::string text;
-  reserve_for(text, (static_cast<std::uintmax_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow);
-  char chunk[1 << 16];
-  for (;;) {
-    DWORD got = 0;
-    if (!ReadFile(handle, chunk, sizeof chunk, &got, nullptr)) throw READ_ERROR(windows_reason(GetLastError()));
-    if (got == 0) return text;
-    append(text, chunk, got);
-  }
+}
+
+REGULAR_FILE::~REGULAR_FILE() { CloseHandle(m_handle); }
+
+std::size_t REGULAR_FILE::read(char* data, std::size_t size) {
+  DWORD got = 0;
+  const DWORD asked = size > (1u << 30) ? (1u << 30) : static_cast<DWORD>(size);
+  if (!ReadFile(m_handle, data, asked, &got, nullptr)) throw READ_ERROR(windows_reason(GetLastError()));
+  return got;
 }
 
 #else
 
-struct FD_CLOSER {
-  int fd;
-  ~FD_CLOSER() { ::close(fd); }
-};
+}  // namespace
 
-std::string read_opened(const std::string& path) {
+REGULAR_FILE::REGULAR_FILE(const std::string& path) {
   // Without O_NONBLOCK a FIFO would hold the open until a writer comes.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) throw READ_ERROR(errno == ENOENT || errno == ENOTDIR ? "no such file" : reason(errno));
-  const FD_CLOSER closer{fd};
-  struct stat status {};
-  if (::fstat(fd, &status) != 0) throw READ_ERROR(reason(errno));
-  if (!S_ISREG(status.st_mode)) throw READ_ERROR("not a regular file");
-  const int flags = ::fcntl(fd, F_GETFL);
-  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) throw READ_ERROR(reason(errno));
-  // The size only sizes the buffer; the read goes on to the end.
-  std::string text;
-  reserve_for(text, status.st_size > 0 ? static_cast<std::uintmax_t>(status.st_size) : 0);
-  char chunk[1 << 16];
+  m_fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (m_fd < 0) throw READ_ERROR(errno == ENOENT || errno == ENOTDIR ? "no such file" : reason(errno));
+  try {
+    struct stat status {};
+    if (::fstat(m_fd, &status) != 0) throw READ_ERROR(reason(errno));
+    if (!S_ISREG(status.st_mode)) throw READ_ERROR("not a regular file");
+    const int flags = ::fcntl(m_fd, F_GETFL);
+    if (flags < 0 || ::fcntl(m_fd, F_SETFL, flags & ~O_NONBLOCK) != 0) throw READ_ERROR(reason(errno));
+    // The size is only checked; the reads go on to the end.
+    check_size(status.st_size > 0 ? static_cast<std::uintmax_t>(status.st_size) : 0);
+  } catch (...) {
+    ::close(m_fd);
+    throw;
+  }
+}
+
+REGULAR_FILE::~REGULAR_FILE() { ::close(m_fd); }
+
+std::size_t REGULAR_FILE::read(char* data, std::size_t size) {
   for (;;) {
-    const ssize_t got = ::read(fd, chunk, sizeof chunk);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) throw READ_ERROR(reason(errno));
-    if (got == 0) return text;
-    append(text, chunk, static_cast<std::size_t>(got));
+    const ssize_t got = ::read(m_fd, data, size);
+    if (got >= 0) return static_cast<std::size_t>(got);
+    if (errno != EINTR) throw READ_ERROR(reason(errno));
   }
 }
 
 #endif
-
-}  // namespace
-
-std::string read_regular_file(const std::string& path) { return read_opened(path); }
 
 }  // namespace setmap_run
