@@ -124,7 +124,6 @@ int flush_checked(std::ostream& out, std::ostream& err) {
   return out ? EXIT_DONE : output_failed(out, err);
 }
 
-// Runs every arch group on a staged design; stops at the first internal error.
 // Asks for the atoms of the entries just ahead of entry i while its model runs: a large design's atoms lie
 // far apart, and a model reads all of its atom.
 void prefetch_ahead(const DESIGN& design, const std::vector<DESIGN_GROUP_ATOM>& entries, std::size_t i) {
@@ -143,6 +142,7 @@ void prefetch_ahead(const DESIGN& design, const std::vector<DESIGN_GROUP_ATOM>& 
 #endif
 }
 
+// Runs every arch group on a staged design; stops at the first internal error.
 void run_staged(const DESIGN& design, const STAGED_DESIGN& staged, asmhost::HOST& host, RUN_EVENTS& events) {
   FORWARDER forwarder(events);
   const DEBUG_SINK_SCOPE debug_scope(&forwarder);
