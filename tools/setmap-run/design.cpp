@@ -1162,7 +1162,7 @@ DESIGN parse_design(const std::string& text, const std::string& file) {
 // had been read whole before: a read error, then a NUL byte, then running out of memory, then the design's
 // first fault; so a parse that stops early still has the rest of the file read.
 DESIGN load_design(const std::string& path) {
-  const std::string shown = shown_file_name(path);
+  std::string shown;  // once the file is open and has its buffer: a failure before is told without it
   enum class END { DESIGN, FAULT, OUT_OF_MEMORY, NUL };
   END end = END::DESIGN;
   DESIGN design;
@@ -1172,6 +1172,7 @@ DESIGN load_design(const std::string& path) {
   try {
     REGULAR_FILE file(path);
     FILE_TEXT text(file);
+    shown = shown_file_name(path);
     try {
       design.file = shown;
       read_design(design, PIECE_CURSOR(text), PIECE_CURSOR());
@@ -1192,9 +1193,9 @@ DESIGN load_design(const std::string& path) {
     }
   } catch (const READ_ERROR& error) {
     design = DESIGN();
-    throw DESIGN_ERROR(shown + ": cannot read the design file: " + error.what());
+    throw DESIGN_ERROR(shown_file_name(path) + ": cannot read the design file: " + error.what());
   } catch (const std::bad_alloc&) {
-    throw DESIGN_ERROR(shown + ": not enough memory to load the design");
+    throw DESIGN_ERROR(shown_file_name(path) + ": not enough memory to load the design");
   }
   switch (end) {
     case END::NUL:
