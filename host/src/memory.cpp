@@ -2,10 +2,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <map>
 #include <string>
+#include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "asmhost_stage.h"
@@ -17,26 +18,36 @@ enum class FORM { OBJECT, ARRAY, CONTAINER };
 
 // The texts that block records name (modules, classes, files), each kept once. A caller's text is looked up
 // by its address first and checked against the kept text, as a module unloaded may leave its address to
-// another text.
+// another text; a text met anew is found by its characters, without a copy.
 class TEXTS {
  public:
   const std::string* find(const char* text) {
-    CACHED& cached = m_cache[(reinterpret_cast<std::uintptr_t>(text) >> 3) % CACHE];
-    if (cached.raw != text || std::strcmp(cached.kept->c_str(), text) != 0) {
-      cached.kept = &*m_kept.emplace(text).first;
-      cached.raw = text;
+    CACHED& cached = m_cache[static_cast<std::size_t>(reinterpret_cast<std::uintptr_t>(text) * 0x9E3779B97F4A7C15ull >>
+                                                      (64 - CACHE_BITS))];
+    if (cached.raw == text && std::strcmp(cached.kept->c_str(), text) == 0) return cached.kept;
+    const std::string_view characters(text);
+    const auto found = m_by_text.find(characters);
+    const std::string* kept = nullptr;
+    if (found != m_by_text.end()) {
+      kept = found->second;
+    } else {
+      m_kept.emplace_back(characters);
+      kept = &m_kept.back();
+      m_by_text.emplace(*kept, kept);
     }
-    return cached.kept;
+    cached = CACHED{text, kept};
+    return kept;
   }
 
  private:
-  static constexpr std::size_t CACHE = 256;
+  static constexpr unsigned CACHE_BITS = 10;
   struct CACHED {
     const char* raw = nullptr;
     const std::string* kept = nullptr;
   };
-  std::unordered_set<std::string> m_kept;  // nodes stay put
-  CACHED m_cache[CACHE];
+  std::deque<std::string> m_kept;                                      // stays put
+  std::unordered_map<std::string_view, const std::string*> m_by_text;  // views of m_kept
+  CACHED m_cache[std::size_t{1} << CACHE_BITS];
 };
 
 struct BLOCK {
