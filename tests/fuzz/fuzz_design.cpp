@@ -1,17 +1,24 @@
 // Fuzzes the design loader and a run in text and JSON modes against the run tool's contract: status 1 is one
 // line naming the file and nothing on standard output; the two modes agree; the JSON output parses and holds
-// the same writes; no tracked allocation of the library outlives a run.
+// the same writes; a design file, read in pieces, runs as its text does; no tracked allocation of the library
+// outlives a run.
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "asmhost_stage.h"
 #include "mem_memory.h"
+#include "messages.h"
 #include "runner.h"
 #include "setmap.h"
 
@@ -33,7 +40,8 @@ void expect(bool holds, const char* rule, const RUN& run) {
   if (!holds) broken(rule, run);
 }
 
-RUN run_once(const std::string& text, bool json) {
+// The text run as "design.json", or, given a path, written there and run as a file by the tool.
+RUN run_once(const std::string& text, bool json, const std::string& path = "") {
   const asmhost::MEM_MODULE_STATS before = asmhost::mem_stats(SETMAP_MODULE_NAME);
   RUN run{0, "", ""};
   {
@@ -43,7 +51,12 @@ RUN run_once(const std::string& text, bool json) {
     std::ostringstream err;
     setmap_run::RUN_OPTIONS options;
     options.json = json;
-    run.status = setmap_run::run_design_text(text, "design.json", options, out, err, host);
+    if (path.empty()) {
+      run.status = setmap_run::run_design_text(text, "design.json", options, out, err, host);
+    } else {
+      std::ofstream(path, std::ios::binary) << text;
+      run.status = setmap_run::run_tool({path}, out, err, host);
+    }
     run.out = out.str();
     run.err = err.str();
   }
@@ -51,6 +64,27 @@ RUN run_once(const std::string& text, bool json) {
   expect(after.live_allocations == 0 && after.live_bytes == 0, "no tracked allocation outlives the run", run);
   expect(after.mismatched_frees == before.mismatched_frees, "storage is freed under its module and form", run);
   return run;
+}
+
+// The file each input is written to, one per fuzzing process; gone when the process ends.
+struct TEMP_FILE {
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("setmap_fuzz_design_" + std::to_string(::getpid()) + ".json"))
+          .string();
+  ~TEMP_FILE() { std::remove(path.c_str()); }
+};
+
+// Standard error of a run of "design.json" as a run of the file shown so prints it: each line's file name.
+std::string named(const std::string& err, const std::string& shown) {
+  const std::string name = "design.json: ";
+  std::string renamed;
+  for (std::size_t at = 0; at < err.size();) {
+    const std::size_t end = std::min(err.find('\n', at), err.size() - 1) + 1;
+    const std::string line = err.substr(at, end - at);
+    renamed += line.rfind(name, 0) == 0 ? shown + ": " + line.substr(name.size()) : line;
+    at = end;
+  }
+  return renamed;
 }
 
 // A write of the JSON output as the text output prints it.
@@ -75,6 +109,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   expect(plain.status == 0 || plain.status == 1 || plain.status == 2, "the status is 0, 1 or 2", plain);
   expect(json.status == plain.status, "text and JSON runs end with one status", json);
   expect(json.err == plain.err, "text and JSON runs print the same notes and errors", json);
+  static const TEMP_FILE file;
+  const RUN from_file = run_once(text, false, file.path);
+  expect(from_file.status == plain.status && from_file.out == plain.out &&
+             from_file.err == named(plain.err, setmap_run::shown_file_name(file.path)),
+         "a design file runs as its text does", from_file);
 
   if (plain.status == 1) {
     expect(plain.out.empty() && json.out.empty(), "a bad design prints nothing on standard output", plain);
